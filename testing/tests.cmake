@@ -1,0 +1,20 @@
+# Unit and in-process tests: each source's tests stand beside it.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+add_library(timbral_fake STATIC
+  platform/fake/fake_platform.cpp
+  platform/fake/memory_file_system.cpp)
+target_link_libraries(timbral_fake PUBLIC timbral_core)
+
+function(timbral_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE timbral_fake GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+timbral_test(runtime_tests
+  runtime/command_line_test.cpp
+  runtime/data_test.cpp
+  runtime/dispatch_test.cpp
+  runtime/host_test.cpp)
