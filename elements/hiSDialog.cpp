@@ -8,8 +8,7 @@ std::optional<std::string> FilterBlock(std::string_view filter) {
   std::string block(filter);
   for (size_t i = 1; i < block.size(); ++i)
     if (block[i] == '|') block[i] = '\0';
-  block += '\0';
-  block += '\0';  // the terminator after the working copy
+  block += '\0';  // with the string's own terminator, the double NUL that ends the list
   return block;
 }
 

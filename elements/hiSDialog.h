@@ -53,7 +53,7 @@ class THISDialog {
 };
 
 // The platform's file-type block for a filter text: every "|" from the
-// second character on becomes a NUL, and a NUL closes the block; none for an
+// second character on becomes a NUL, and one NUL is appended; none for an
 // empty text.
 std::optional<std::string> FilterBlock(std::string_view filter);
 

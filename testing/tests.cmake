@@ -18,3 +18,12 @@ timbral_test(runtime_tests
   runtime/data_test.cpp
   runtime/dispatch_test.cpp
   runtime/host_test.cpp)
+
+timbral_test(elements_tests
+  elements/If_arg_test.cpp
+  elements/array_test.cpp
+  elements/dialog_sound_test.cpp
+  elements/file_elements_test.cpp
+  elements/flow_test.cpp
+  elements/hiMultiElement_test.cpp
+  elements/hiStrList_test.cpp)

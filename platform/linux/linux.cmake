@@ -28,3 +28,7 @@ add_dependencies(timbral timbral-dialogs)
 
 install(TARGETS timbral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS timbral-dialogs LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/timbral)
+
+# Writes the demo sounds of examples/ (run by hand).
+add_executable(make_examples EXCLUDE_FROM_ALL tools/make_examples.cpp)
+target_link_libraries(make_examples PRIVATE PkgConfig::SNDFILE)
