@@ -27,3 +27,8 @@ timbral_test(elements_tests
   elements/flow_test.cpp
   elements/hiMultiElement_test.cpp
   elements/hiStrList_test.cpp)
+
+timbral_test(scheme_tests
+  scheme/TClassService_8B12498_test.cpp
+  scheme/player_test.cpp)
+target_link_libraries(scheme_tests PRIVATE timbral_linux)
