@@ -32,3 +32,8 @@ timbral_test(scheme_tests
   scheme/TClassService_8B12498_test.cpp
   scheme/player_test.cpp)
 target_link_libraries(scheme_tests PRIVATE timbral_linux)
+
+timbral_test(linux_tests
+  platform/linux/name_resolver_test.cpp
+  platform/linux/posix_file_system_test.cpp)
+target_link_libraries(linux_tests PRIVATE timbral_linux)

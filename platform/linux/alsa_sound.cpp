@@ -18,6 +18,10 @@ constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 768000;
 constexpr sf_count_t kBlockFrames = 2048;
 
+// ALSA's own diagnostics would add many lines for one fault; the player says
+// what went wrong itself.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 void Complain(const std::string& name, const std::string& reason) {
   std::fprintf(stderr, "timbral: %s: %s\n", name.c_str(), reason.c_str());
 }
@@ -86,9 +90,13 @@ struct AlsaSound::Source {
 AlsaSound::AlsaSound() {
   const char* device = std::getenv("TIMBRAL_AUDIO_DEVICE");
   device_ = device && *device ? device : "default";
+  snd_lib_error_set_handler(IgnoreAlsaError);
 }
 
-AlsaSound::~AlsaSound() { Stop(); }
+AlsaSound::~AlsaSound() {
+  Stop();
+  CloseOutput();
+}
 
 void AlsaSound::Stop() {
   if (worker_.joinable()) {
@@ -130,55 +138,72 @@ void AlsaSound::PlayImage(std::string_view wave_image, bool async, bool loop) {
 
 void AlsaSound::Start(std::unique_ptr<Source> source, bool async, bool loop) {
   if (!async) {
-    Play(device_, source.get(), cancel_, false);
+    Play(source.get(), false);
     return;
   }
-  worker_ = std::thread([this, owned = std::move(source), loop]() {
-    Play(device_, owned.get(), cancel_, loop);
-  });
+  worker_ = std::thread([this, owned = std::move(source), loop]() { Play(owned.get(), loop); });
 }
 
-void AlsaSound::Play(const std::string& device, Source* source, const std::atomic<bool>& cancel,
-                     bool loop) {
-  snd_pcm_t* pcm = nullptr;
-  int err = snd_pcm_open(&pcm, device.c_str(), SND_PCM_STREAM_PLAYBACK, 0);
+bool AlsaSound::OpenOutput(const Source& source) {
+  auto* pcm = static_cast<snd_pcm_t*>(output_.pcm);
+  if (pcm && output_.channels == source.info.channels && output_.rate == source.info.samplerate) {
+    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED || snd_pcm_prepare(pcm) == 0) return true;
+  }
+  CloseOutput();
+  int err = snd_pcm_open(&pcm, device_.c_str(), SND_PCM_STREAM_PLAYBACK, 0);
   if (err < 0) {
-    Complain(source->name, "no audio device " + device + " (" + snd_strerror(err) + ")");
-    return;
+    static std::atomic<bool> reported{false};
+    if (!reported.exchange(true))
+      std::fprintf(stderr, "timbral: no audio device %s (%s); sounds are not played\n",
+                   device_.c_str(), snd_strerror(err));
+    return false;
   }
   err = snd_pcm_set_params(pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED,
-                           static_cast<unsigned>(source->info.channels),
-                           static_cast<unsigned>(source->info.samplerate), 1, 100000);
+                           static_cast<unsigned>(source.info.channels),
+                           static_cast<unsigned>(source.info.samplerate), 1, 50000);
   if (err < 0) {
-    Complain(source->name, std::string("the audio device refuses the format (") +
-                               snd_strerror(err) + ")");
+    Complain(source.name,
+             std::string("the audio device refuses the format (") + snd_strerror(err) + ")");
     snd_pcm_close(pcm);
-    return;
+    return false;
   }
-  std::vector<float> block(static_cast<size_t>(kBlockFrames * source->info.channels));
+  output_ = Output{pcm, source.info.channels, source.info.samplerate};
+  return true;
+}
+
+void AlsaSound::CloseOutput() {
+  if (output_.pcm) snd_pcm_close(static_cast<snd_pcm_t*>(output_.pcm));
+  output_ = Output{};
+}
+
+void AlsaSound::Play(Source* source, bool loop) {
+  if (!OpenOutput(*source)) return;
+  auto* pcm = static_cast<snd_pcm_t*>(output_.pcm);
+  const int channels = source->info.channels;
+  std::vector<float> block(static_cast<size_t>(kBlockFrames * channels));
   for (;;) {
     sf_count_t frames = sf_readf_float(source->file, block.data(), kBlockFrames);
     if (frames <= 0) {
-      if (loop && !cancel && sf_seek(source->file, 0, SEEK_SET) == 0) continue;
+      if (loop && !cancel_ && sf_seek(source->file, 0, SEEK_SET) == 0) continue;
       break;
     }
     const float* p = block.data();
-    while (frames > 0 && !cancel) {
+    while (frames > 0 && !cancel_) {
       snd_pcm_sframes_t written = snd_pcm_writei(pcm, p, static_cast<snd_pcm_uframes_t>(frames));
       if (written < 0) written = snd_pcm_recover(pcm, static_cast<int>(written), 1);
       if (written < 0) {
-        Complain(source->name, std::string("audio output failed (") + snd_strerror(static_cast<int>(written)) + ")");
-        snd_pcm_close(pcm);
+        Complain(source->name, std::string("audio output failed (") +
+                                   snd_strerror(static_cast<int>(written)) + ")");
+        CloseOutput();
         return;
       }
       frames -= written;
-      p += written * source->info.channels;
+      p += written * channels;
     }
-    if (cancel) break;
+    if (cancel_) break;
   }
-  if (cancel)
+  if (cancel_)
     snd_pcm_drop(pcm);
   else
     snd_pcm_drain(pcm);
-  snd_pcm_close(pcm);
 }

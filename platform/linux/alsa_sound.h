@@ -5,8 +5,10 @@
 // length. A synchronous play returns after its last sample has been played; an
 // asynchronous or looping play runs on a playback thread, which the next call
 // stops first. The device is the setting TIMBRAL_AUDIO_DEVICE ("default"
-// when unset). Whatever cannot be played (not a wave, absurd values, no
-// device) gives one line on standard error and is skipped.
+// when unset). The device stays open from one sound to the next while they
+// share a format, so consecutive sounds follow each other without a new
+// start-up of the output. Whatever cannot be played (not a wave, absurd
+// values, no device) gives one line on standard error and is skipped.
 #ifndef TIMBRAL_PLATFORM_LINUX_ALSA_SOUND_H_
 #define TIMBRAL_PLATFORM_LINUX_ALSA_SOUND_H_
 
@@ -29,10 +31,16 @@ class AlsaSound {
  private:
   struct Source;
   void Start(std::unique_ptr<Source> source, bool async, bool loop);
-  static void Play(const std::string& device, Source* source, const std::atomic<bool>& cancel,
-                   bool loop);
+  void Play(Source* source, bool loop);
+  bool OpenOutput(const Source& source);
+  void CloseOutput();
 
   std::string device_;
+  struct Output {
+    void* pcm = nullptr;  // snd_pcm_t
+    int channels = 0;
+    int rate = 0;
+  } output_;
   std::thread worker_;
   std::atomic<bool> cancel_{false};
 };
