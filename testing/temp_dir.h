@@ -37,8 +37,9 @@ class TempDir {
   bool Exists(const std::string& relative) const {
     return std::filesystem::exists(std::filesystem::symlink_status(*this / relative));
   }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(*this / relative, std::ios::binary);
+  std::string Read(const std::string& relative) const { return ReadFile(*this / relative); }
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
