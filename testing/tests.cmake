@@ -38,3 +38,12 @@ timbral_test(linux_tests
   platform/linux/name_resolver_test.cpp
   platform/linux/posix_file_system_test.cpp)
 target_link_libraries(linux_tests PRIVATE timbral_linux)
+
+# The built Linux program, run as a user runs it.
+add_test(NAME linux_dialogs
+         COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/dialogs_test.sh
+                 $<TARGET_FILE:timbral> ${CMAKE_SOURCE_DIR}/examples)
+add_test(NAME linux_no_display
+         COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/no_display_test.sh
+                 $<TARGET_FILE:timbral> ${CMAKE_SOURCE_DIR}/examples)
+set_tests_properties(linux_dialogs linux_no_display PROPERTIES TIMEOUT 180)

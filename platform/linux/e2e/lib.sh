@@ -1,0 +1,56 @@
+# Shared helpers of the end-to-end tests: a private X display, window waits and
+# a run with a deadline.
+
+# Starts Xvfb on a free display and exports DISPLAY; stopped when the test ends.
+start_display() {
+  n=$(( ($$ % 400) + 100 ))
+  while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  trap 'kill $XVFB_PID 2>/dev/null' EXIT
+  for _ in $(seq 1 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "Xvfb did not start" >&2
+  exit 1
+}
+
+# Prints the id of the first window whose name matches $1, waiting up to 15 s.
+wait_window() {
+  for _ in $(seq 1 150); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no window named $1" >&2
+  return 1
+}
+
+# Waits for child process $1 to end within 20 s and sets EXIT_CODE (or
+# "timeout"). Not to be run in a subshell: only the parent can reap its child.
+wait_exit() {
+  for _ in $(seq 1 200); do
+    if [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = "Z" ] || ! kill -0 "$1" 2>/dev/null; then
+      wait "$1"
+      EXIT_CODE=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill "$1"
+  EXIT_CODE=timeout
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+expect_eq() {
+  [ "$1" = "$2" ] || fail "$3: expected [$2], got [$1]"
+}
