@@ -47,3 +47,10 @@ add_test(NAME linux_no_display
          COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/no_display_test.sh
                  $<TARGET_FILE:timbral> ${CMAKE_SOURCE_DIR}/examples)
 set_tests_properties(linux_dialogs linux_no_display PROPERTIES TIMEOUT 180)
+
+add_executable(program_tests platform/linux/program_test.cpp)
+target_include_directories(program_tests PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(program_tests PRIVATE TIMBRAL_PROGRAM="$<TARGET_FILE:timbral>")
+target_link_libraries(program_tests PRIVATE PkgConfig::SNDFILE GTest::gtest GTest::gtest_main)
+add_dependencies(program_tests timbral)
+gtest_discover_tests(program_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -63,19 +63,24 @@ void* LinuxPlatform::Dialogs() {
   return dialogs_;
 }
 
+// The text as UTF-8 with its CR LF line breaks as LF, as Linux shows text.
+static std::string ShownText(std::string_view text) {
+  std::string utf8 = cp1251::Utf8FromCp1251(text);
+  std::string shown;
+  for (size_t i = 0; i < utf8.size(); ++i)
+    if (!(utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')) shown += utf8[i];
+  return shown;
+}
+
 int LinuxPlatform::MessageBox(std::string_view text, std::string_view caption, unsigned style) {
-  std::string utf8_text = cp1251::Utf8FromCp1251(text);
+  std::string shown = ShownText(text);
   if (void* module = Dialogs()) {
     auto show = reinterpret_cast<TimbralMessageBoxFn>(dlsym(module, kMessageBoxSymbol));
-    int result = show ? show(utf8_text.c_str(), cp1251::Utf8FromCp1251(caption).c_str(), style) : -1;
+    int result = show ? show(shown.c_str(), ShownText(caption).c_str(), style) : -1;
     if (result >= 0) return result;
   }
-  // No display: the text goes to standard output, its CR LF line breaks as LF.
-  std::string printed;
-  for (size_t i = 0; i < utf8_text.size(); ++i)
-    if (!(utf8_text[i] == '\r' && i + 1 < utf8_text.size() && utf8_text[i + 1] == '\n'))
-      printed += utf8_text[i];
-  std::fwrite(printed.data(), 1, printed.size(), stdout);
+  // No display: the text goes to standard output.
+  std::fwrite(shown.data(), 1, shown.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
   return kIdOk;
