@@ -54,3 +54,6 @@ target_compile_definitions(program_tests PRIVATE TIMBRAL_PROGRAM="$<TARGET_FILE:
 target_link_libraries(program_tests PRIVATE PkgConfig::SNDFILE GTest::gtest GTest::gtest_main)
 add_dependencies(program_tests timbral)
 gtest_discover_tests(program_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+add_test(NAME linux_package
+         COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/package_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(linux_package PROPERTIES TIMEOUT 180)

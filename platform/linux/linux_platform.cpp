@@ -55,7 +55,7 @@ void* LinuxPlatform::Dialogs() {
   std::string here = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
   here = here.substr(0, here.rfind('/') + 1);
   for (const std::string& candidate :
-       {here + "timbral-dialogs.so", std::string(TIMBRAL_MODULE_DIR "/timbral-dialogs.so")}) {
+       {here + "timbral-dialogs.so", here + TIMBRAL_MODULE_DIR "/timbral-dialogs.so"}) {
     dialogs_ = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (dialogs_) break;
   }
