@@ -1,5 +1,7 @@
 #include "elements/playlist_format.h"
 
+#include <algorithm>
+
 std::string JoinPlaylist(const std::vector<std::string>& lines) {
   size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
@@ -14,6 +16,7 @@ std::string JoinPlaylist(const std::vector<std::string>& lines) {
 
 std::vector<std::string> SplitPlaylist(std::string_view bytes) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
   size_t pos = 0;
   while (pos < bytes.size() && bytes[pos] != '\0') {
     size_t cr = bytes.find('\r', pos);

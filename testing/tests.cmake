@@ -57,3 +57,8 @@ gtest_discover_tests(program_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 add_test(NAME linux_package
          COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/package_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(linux_package PROPERTIES TIMEOUT 180)
+
+# Benchmarks are built with the tests and run by bench.sh, never by CTest.
+find_package(benchmark REQUIRED)
+add_executable(micro_bench bench/micro_bench.cpp)
+target_link_libraries(micro_bench PRIVATE timbral_fake benchmark::benchmark)
