@@ -28,8 +28,8 @@ void BM_DispatchThroughHubsAndBranches(benchmark::State& state) {
   for (int i = 0; i < length; ++i) {
     hubs[i].SetOutCount(2);
     hubs[i].Out[0] = MakeLink<&THIIf_else::Compare>(0, &branches[i]);
-    hubs[i].Out[1] = i + 1 < length ? MakeLink<&THIHub::In>(0, &hubs[i + 1])
-                                    : MakeLink<&Counter::In>(0, &end);
+    hubs[i].Out[1] =
+        i + 1 < length ? MakeLink<&THIHub::In>(0, &hubs[i + 1]) : MakeLink<&Counter::In>(0, &end);
     branches[i].Right = TData{};
     MakeInt(branches[i].Right, 1);
     branches[i].OnTrue = MakeLink<&THICase::Case>(0, &cases[i]);
@@ -53,7 +53,8 @@ BENCHMARK(BM_DispatchThroughHubsAndBranches)->Arg(100);
 void BM_LoadAndWalkPlaylist(benchmark::State& state) {
   const int64_t lines = state.range(0);
   std::string text;
-  for (int64_t i = 0; i < lines; ++i) text += "C:\\Music\\Folder\\track" + std::to_string(i) + ".wav\r\n";
+  for (int64_t i = 0; i < lines; ++i)
+    text += "C:\\Music\\Folder\\track" + std::to_string(i) + ".wav\r\n";
   MemoryFileSystem files;
   files.AddFile("C:\\big.spz", text);
   FakePlatform os(files);

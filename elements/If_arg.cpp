@@ -28,7 +28,8 @@ bool CompareData(const TData& left, const TData& right, uint8_t op) {
       return Relate(left.real, DataToReal(right), op);
     case kDataStr: {
       std::string text = DataToText(right);
-      if (op == kOpEqual || op == kOpNotEqual) return Relate<const std::string&>(left.text, text, op);
+      if (op == kOpEqual || op == kOpNotEqual)
+        return Relate<const std::string&>(left.text, text, op);
       return Relate(static_cast<int64_t>(left.text.size()), static_cast<int64_t>(text.size()), op);
     }
     default:

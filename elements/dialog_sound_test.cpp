@@ -28,8 +28,8 @@ TEST_F(DialogTest, StyleFromButtonsAndIcon) {
   const struct {
     uint8_t buttons, icon;
     unsigned style;
-  } cases[] = {{0, 0, 0},  {1, 0, 1},  {2, 0, 4},  {3, 0, 3},  {4, 0, 5},  {5, 0, 2},
-               {6, 0, 0},  {0, 1, 16}, {0, 3, 48}, {0, 4, 64}, {0, 5, 0},  {2, 2, 36}};
+  } cases[] = {{0, 0, 0}, {1, 0, 1},  {2, 0, 4},  {3, 0, 3},  {4, 0, 5}, {5, 0, 2},
+               {6, 0, 0}, {0, 1, 16}, {0, 3, 48}, {0, 4, 64}, {0, 5, 0}, {2, 2, 36}};
   for (const auto& c : cases) {
     box.Buttons = c.buttons;
     box.Icon = c.icon;
@@ -47,7 +47,8 @@ TEST_F(DialogTest, ResultFirstThenTheButtonEventWithNull) {
     TData copy = d;
     Fire(MakeLink<&THIMessage::Show>(0, &box), copy);
   }
-  EXPECT_EQ(journal, (std::vector<std::string>{"result:2", "cancel:", "result:0", "result:7", "no:"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"result:2", "cancel:", "result:0", "result:7", "no:"}));
   EXPECT_EQ(events[2].events[0].value.kind, kDataNull);
   EXPECT_EQ(os.boxes[0].text, "text");
   EXPECT_EQ(os.boxes[0].caption, "caption");
@@ -145,8 +146,8 @@ TEST_F(SoundTest, PresentFileThenResourceThenStopAndAlwaysOnPlayed) {
   player.Mode = 0;
   Play(Text("C:\\dir.wav"));
   Play();
-  EXPECT_EQ(os.calls, (std::vector<std::string>{"PlaySoundFile C:\\a.wav 1",
-                                                "PlaySoundImage 8 13", "StopSound", "StopSound"}));
+  EXPECT_EQ(os.calls, (std::vector<std::string>{"PlaySoundFile C:\\a.wav 1", "PlaySoundImage 8 13",
+                                                "StopSound", "StopSound"}));
   EXPECT_EQ(played.events.size(), 4u);
 }
 
@@ -163,7 +164,7 @@ TEST_F(SoundTest, NamePrecedence) {
   Play(Text("C:\\incoming.wav"));
   player.SoundName = "C:\\fixed.wav";
   Play(Text("C:\\incoming.wav"));
-  EXPECT_EQ(os.played, (std::vector<std::string>{"C:\\property.wav", "C:\\linked.wav",
-                                                 "C:\\fixed.wav"}));
+  EXPECT_EQ(os.played,
+            (std::vector<std::string>{"C:\\property.wav", "C:\\linked.wav", "C:\\fixed.wav"}));
   EXPECT_EQ(linked.asked, 1);
 }

@@ -24,12 +24,16 @@ TEST_F(FileElementsTest, ConvertFiresTheLowerCasedCopy) {
   Recorder result;
   lower.OnResult = result.Link();
   // "C:\МУЗЫКА\Ёлка7.WAV" and two other capitals of the code page (165, 178).
-  TData d = Text("C:\\\xcc\xd3\xc7\xdb\xca\xc0\\\xa8\xeb\xea\xe0" "7.WAV\xa5\xb2");
+  TData d = Text(
+      "C:\\\xcc\xd3\xc7\xdb\xca\xc0\\\xa8\xeb\xea\xe0"
+      "7.WAV\xa5\xb2");
   TData original = d;
   Fire(MakeLink<&THIStrCase::Convert>(0, &lower), d);
   Fire(MakeLink<&THIStrCase::Convert>(0, &lower), d);  // consumed: now null, converts ""
   ASSERT_EQ(result.events.size(), 2u);
-  EXPECT_EQ(result.events[0].value.text, "c:\\\xec\xf3\xe7\xfb\xea\xe0\\\xb8\xeb\xea\xe0" "7.wav\xa5\xb2");
+  EXPECT_EQ(result.events[0].value.text,
+            "c:\\\xec\xf3\xe7\xfb\xea\xe0\\\xb8\xeb\xea\xe0"
+            "7.wav\xa5\xb2");
   EXPECT_EQ(result.events[1].value.kind, kDataStr);
   EXPECT_EQ(result.events[1].value.text, "");
 }

@@ -75,8 +75,8 @@ TEST_F(FlowTest, CaseMatchFiresNullAndMissHandsTheWholeValueOn) {
   const struct {
     TData in;
     bool match;
-  } cases[] = {{Int(1), true}, {Text("1"), true}, {TData{}, false}, {Int(2), false},
-               {Text("01"), false}};
+  } cases[] = {
+      {Int(1), true}, {Text("1"), true}, {TData{}, false}, {Int(2), false}, {Text("01"), false}};
   for (const auto& c : cases) {
     hit.events.clear();
     next.events.clear();

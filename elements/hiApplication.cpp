@@ -19,6 +19,7 @@ static bool GetParam(void*, const TData& index, TData& item) {
 static int32_t CountParams(void*) { return CommandLineParamCount(); }
 
 void THIApplication::Params(TData& value, uint16_t) {
-  if (!params_) params_ = MakeArray(nullptr, this, GetParam, this, CountParams, this, nullptr, this);
+  if (!params_)
+    params_ = MakeArray(nullptr, this, GetParam, this, CountParams, this, nullptr, this);
   MakeArrayRef(value, params_.get());
 }

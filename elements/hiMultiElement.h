@@ -1,11 +1,10 @@
 // THIMultiElement: a whole sub-scheme held as one element.
 //
 // The container is the outer face: Work inputs, Event events and Data points.
-// The boundary (THIEditMulti) is the inner face, an element of the sub-scheme. Point i outside is joined to point i inside by
-// the index the links carry, and values pass through as the same record. The
-// container creates the sub-scheme through its factory once in its life (at
-// once, or at the first Work input when Deferred), owns it, and destroys it
-// with itself.
+// The boundary (THIEditMulti) is the inner face, an element of the sub-scheme. Point i outside is
+// joined to point i inside by the index the links carry, and values pass through as the same
+// record. The container creates the sub-scheme through its factory once in its life (at once, or at
+// the first Work input when Deferred), owns it, and destroys it with itself.
 #ifndef TIMBRAL_ELEMENTS_HIMULTIELEMENT_H_
 #define TIMBRAL_ELEMENTS_HIMULTIELEMENT_H_
 

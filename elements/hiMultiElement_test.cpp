@@ -85,10 +85,10 @@ TEST_F(ContainerTest, ImmediateCreationThenWorkRunsTheSubSchemeInsideTheCall) {
     EXPECT_EQ(static_cast<SubScheme*>(c.boundary->sub_scheme)->inner->read.integer, 42);
     EXPECT_EQ(out.Texts(), (std::vector<std::string>{"to outside", "to outside"}));
   }
-  EXPECT_EQ(g_journal, (std::vector<std::string>{"build", "inner got in", "outer event:to outside",
-                                                 "inner after event", "inner got in",
-                                                 "outer event:to outside", "inner after event",
-                                                 "destroy boundary", "destroy inner"}));
+  EXPECT_EQ(g_journal,
+            (std::vector<std::string>{"build", "inner got in", "outer event:to outside",
+                                      "inner after event", "inner got in", "outer event:to outside",
+                                      "inner after event", "destroy boundary", "destroy inner"}));
 }
 
 TEST_F(ContainerTest, DeferredCreationWaitsForTheFirstWork) {
@@ -106,8 +106,10 @@ TEST_F(ContainerTest, DeferredCreationWaitsForTheFirstWork) {
 }
 
 TEST_F(ContainerTest, DeferredAndNeverUsedCreatesAndDestroysNothing) {
-  { THIMultiElement c;
-    Wire(c, 1); }
+  {
+    THIMultiElement c;
+    Wire(c, 1);
+  }
   EXPECT_EQ(SubScheme::made, 0);
   EXPECT_TRUE(g_journal.empty());
 }

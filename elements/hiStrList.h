@@ -31,11 +31,11 @@ class THIStrList {
   // Replaces the lines by those of text, split as a playlist file is read.
   void SetStrings(std::string_view text);
 
-  void Add(TData& value, uint16_t index);        // input 0
-  void Count(TData& value, uint16_t index);      // data output 1
-  void ArrayOut(TData& value, uint16_t index);   // data output 2
-  void Load(TData& value, uint16_t index);       // input 4
-  void Save(TData& value, uint16_t index);       // input 5
+  void Add(TData& value, uint16_t index);       // input 0
+  void Count(TData& value, uint16_t index);     // data output 1
+  void ArrayOut(TData& value, uint16_t index);  // data output 2
+  void Load(TData& value, uint16_t index);      // input 4
+  void Save(TData& value, uint16_t index);      // input 5
 
  private:
   bool ReadFile(const std::string& name);

@@ -8,8 +8,7 @@
 using Lines = std::vector<std::string>;
 
 TEST(PlaylistFormat, WritesCrLfAfterEveryLine) {
-  EXPECT_EQ(JoinPlaylist({"C:\\Sounds\\a.wav", "D:\\b.wav"}),
-            "C:\\Sounds\\a.wav\r\nD:\\b.wav\r\n");
+  EXPECT_EQ(JoinPlaylist({"C:\\Sounds\\a.wav", "D:\\b.wav"}), "C:\\Sounds\\a.wav\r\nD:\\b.wav\r\n");
   EXPECT_EQ(JoinPlaylist({"C:\\Sounds\\a.wav", "D:\\b.wav"}).size(), 27u);
   EXPECT_EQ(JoinPlaylist({}), "");
   EXPECT_EQ(JoinPlaylist({"", " x\t"}), "\r\n x\t\r\n");

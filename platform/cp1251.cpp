@@ -41,7 +41,11 @@ bool Cp1251FromUtf8(std::string_view utf8, std::string& out) {
   for (size_t i = 0; i < utf8.size();) {
     auto b = static_cast<unsigned char>(utf8[i]);
     char32_t c = b;
-    size_t extra = b < 0x80 ? 0 : b >= 0xC0 && b < 0xE0 ? 1 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xF0 && b < 0xF8 ? 3 : 99;
+    size_t extra = b < 0x80                ? 0
+                   : b >= 0xC0 && b < 0xE0 ? 1
+                   : b >= 0xE0 && b < 0xF0 ? 2
+                   : b >= 0xF0 && b < 0xF8 ? 3
+                                           : 99;
     if (extra == 99 || i + extra >= utf8.size() + (extra ? 0 : 1)) return false;
     if (extra) c = b & (0x3F >> extra);
     for (size_t k = 1; k <= extra; ++k) {

@@ -26,7 +26,10 @@ TEST(SplitCommandLine, FollowsTheSplittingRules) {
       {"prog \"a\"b\"c\" d", {"a\"b\"c", "d"}},
       {"prog \"", {"\""}},
       {"prog \"/i\"", {"/i"}},
-      {"prog a\x01" "b\x1f" "c", {"a", "b", "c"}},
+      {"prog a\x01"
+       "b\x1f"
+       "c",
+       {"a", "b", "c"}},
       {"prog \xcf-\xe7 \xff\x80", {"\xcf-\xe7", "\xff\x80"}},
       {"prog \"\"\"", {"\""}},
       {"", {}},

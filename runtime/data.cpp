@@ -189,5 +189,6 @@ std::string RealToText(double x) {
 int32_t RealToInt(double x) {
   double r = std::nearbyint(x);  // to nearest, a half to the even neighbour
   if (!(std::fabs(r) < 9.2e18)) return 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(r))));
+  return static_cast<int32_t>(
+      static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(r))));
 }

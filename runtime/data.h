@@ -29,9 +29,9 @@ struct TData {
   int32_t integer = 0;
   std::string text;
   double real = 0.0;
-  TDataArray* array = nullptr;  // the array of a kind-13 value, not owned
+  TDataArray* array = nullptr;       // the array of a kind-13 value, not owned
   const TEventLink* link = nullptr;  // where to continue while the forward mark is set
-  const TData* next = nullptr;  // successor in a chain, owned by the chain's producer
+  const TData* next = nullptr;       // successor in a chain, owned by the chain's producer
 
   bool IsString() const { return kind == kDataStr; }
 };

@@ -34,8 +34,9 @@ struct TDataArray {
 };
 
 // Set and Add may be null: they are then replaced by operations that do nothing.
-std::unique_ptr<TDataArray> MakeArray(TDataArray::SetOp set, void* set_target, TDataArray::GetOp get,
-                                      void* get_target, TDataArray::CountOp count,
-                                      void* count_target, TDataArray::AddOp add, void* add_target);
+std::unique_ptr<TDataArray> MakeArray(TDataArray::SetOp set, void* set_target,
+                                      TDataArray::GetOp get, void* get_target,
+                                      TDataArray::CountOp count, void* count_target,
+                                      TDataArray::AddOp add, void* add_target);
 
 #endif  // TIMBRAL_RUNTIME_DATA_ARRAY_H_

@@ -26,7 +26,12 @@ TEST(DataConversions, IntegerToText) {
   EXPECT_EQ(IntToText(0), "0");
   EXPECT_EQ(IntToText(-5), "-5");
   EXPECT_EQ(IntToText(INT32_MIN), "-2147483648");
-  EXPECT_EQ(DataToText([] { TData v; MakeInt(v, 42); return v; }()), "42");
+  EXPECT_EQ(DataToText([] {
+              TData v;
+              MakeInt(v, 42);
+              return v;
+            }()),
+            "42");
 }
 
 TEST(DataConversions, TextToInteger) {
@@ -34,9 +39,10 @@ TEST(DataConversions, TextToInteger) {
     const char* text;
     int32_t expected;
   } cases[] = {
-      {"42", 42},           {"-17", -17},        {"+8", 8},  {"12abc", 12},
-      {"abc", 0},           {"-", 0},            {" 5", 0},  {"", 0},
-      {"2147483648", INT32_MIN}, {"4294967297", 1}, {"-+5", 0}, {"5 ", 5},
+      {"42", 42},        {"-17", -17}, {"+8", 8},
+      {"12abc", 12},     {"abc", 0},   {"-", 0},
+      {" 5", 0},         {"", 0},      {"2147483648", INT32_MIN},
+      {"4294967297", 1}, {"-+5", 0},   {"5 ", 5},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -46,8 +52,8 @@ TEST(DataConversions, TextToIndex) {
     const char* text;
     int32_t expected;
   } cases[] = {
-      {"0", 0}, {"007", 7}, {"0x", 0}, {"x", -1}, {"-0", -1}, {"+0", -1}, {" 1", -1}, {"", -1},
-      {"-3", -3},
+      {"0", 0},   {"007", 7}, {"0x", 0}, {"x", -1},  {"-0", -1},
+      {"+0", -1}, {" 1", -1}, {"", -1},  {"-3", -3},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToIndex(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -57,9 +63,9 @@ TEST(DataConversions, TextToReal) {
     const char* text;
     double expected;
   } cases[] = {
-      {"3.25", 3.25}, {"-0.5", -0.5}, {"2.5E-1", 0.25}, {"1e3", 1000}, {"+7", 7},
+      {"3.25", 3.25}, {"-0.5", -0.5},  {"2.5E-1", 0.25}, {"1e3", 1000}, {"+7", 7},
       {"1,5", 15},    {"1 000", 1000}, {"1.2.3", 1.2},   {"e5", 0},     {"5e", 5},
-      {"abc", 0},     {"", 0},        {"1-2", 12},
+      {"abc", 0},     {"", 0},         {"1-2", 12},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToReal(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -101,8 +107,18 @@ TEST(DataConversions, RealToIntegerRoundsHalfToEvenAndWraps) {
 }
 
 TEST(DataConversions, IntegerIndexMayBeNegativeAndIntegerRealIsExact) {
-  EXPECT_EQ(DataToIndex([] { TData v; MakeInt(v, -4); return v; }()), -4);
-  EXPECT_EQ(DataToReal([] { TData v; MakeInt(v, INT32_MAX); return v; }()), 2147483647.0);
+  EXPECT_EQ(DataToIndex([] {
+              TData v;
+              MakeInt(v, -4);
+              return v;
+            }()),
+            -4);
+  EXPECT_EQ(DataToReal([] {
+              TData v;
+              MakeInt(v, INT32_MAX);
+              return v;
+            }()),
+            2147483647.0);
 }
 
 TEST(DataCopies, CopyFirstDropsTheSuccessorAndPlainCopyKeepsIt) {

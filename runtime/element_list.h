@@ -33,7 +33,8 @@ class ElementList {
   template <class T>
   T* Create(const char* name) {
     T* element = new T();
-    entries_.push_back(Entry{name, &typeid(T), element, [](void* e) { delete static_cast<T*>(e); }});
+    entries_.push_back(
+        Entry{name, &typeid(T), element, [](void* e) { delete static_cast<T*>(e); }});
     return element;
   }
 

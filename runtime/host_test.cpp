@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/fake_platform.h"
-#include "runtime/command_line.h"
 #include "platform/fake/memory_file_system.h"
+#include "runtime/command_line.h"
 #include "runtime/element_list.h"
 #include "runtime/resource.h"
 #include "testing/probes.h"
@@ -98,8 +98,8 @@ TEST_F(HostTest, TheNoteSwitch) {
     std::vector<std::string> params;
     bool note;
   } cases[] = {
-      {{"/i"}, true},  {{"/i", "a.wav"}, true}, {{"/I"}, false},
-      {{"/ix"}, false}, {{}, false},             {{"x", "/i"}, false},
+      {{"/i"}, true}, {{"/i", "a.wav"}, true}, {{"/I"}, false}, {{"/ix"}, false},
+      {{}, false},    {{"x", "/i"}, false},
   };
   for (const auto& c : cases) {
     journal.clear();

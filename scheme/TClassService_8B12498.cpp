@@ -1,8 +1,8 @@
 #include "scheme/TClassService_8B12498.h"
 
+#include "runtime/resource.h"
 #include "scheme/hiMultiElement_8B16520.h"
 #include "scheme/texts.h"
-#include "runtime/resource.h"
 
 static TData IntValue(int32_t n) {
   TData value;

@@ -22,7 +22,8 @@ const std::string kWav = "RIFF wave bytes";
 
 struct RunCase {
   const char* what;
-  std::vector<std::pair<std::string, std::string>> files;  // under C:; a name ending in "/" is a folder
+  std::vector<std::pair<std::string, std::string>>
+      files;  // under C:; a name ending in "/" is a folder
   Names params = {};
   std::vector<FakePlatform::DialogAnswer> answers = {};
   Names played = {};
@@ -93,12 +94,17 @@ const RunCase kRuns[] = {
      1,
      {{"new.spz", "C:\\a.wav\r\nC:\\b.wav\r\n"}}},
     {"a playlist with a missing line and an empty line",
-     {{"a.wav", kWav}, {"b.wav", kWav}, {"p.spz", "C:\\a.wav\r\nC:\\missing.wav\r\n\r\nC:\\b.wav\r\n"}},
+     {{"a.wav", kWav},
+      {"b.wav", kWav},
+      {"p.spz", "C:\\a.wav\r\nC:\\missing.wav\r\n\r\nC:\\b.wav\r\n"}},
      {"C:\\p.spz"},
      {},
      {"C:\\a.wav", "C:\\b.wav"}},
     {"two playlists in order",
-     {{"a.wav", kWav}, {"b.wav", kWav}, {"1.spz", "C:\\b.wav\r\n"}, {"2.spz", "C:\\a.wav\rC:\\b.wav"}},
+     {{"a.wav", kWav},
+      {"b.wav", kWav},
+      {"1.spz", "C:\\b.wav\r\n"},
+      {"2.spz", "C:\\a.wav\rC:\\b.wav"}},
      {"C:\\1.spz", "C:\\2.spz"},
      {},
      {"C:\\b.wav", "C:\\a.wav", "C:\\b.wav"}},
@@ -119,7 +125,10 @@ const RunCase kRuns[] = {
        os.dialog_answers.push_back({std::nullopt, 1, [&c] { std::remove((c / "1.spz").c_str()); }});
      }},
     {"the second playlist deleted while the first plays",
-     {{"a.wav", kWav}, {"b.wav", kWav}, {"1.spz", "C:\\a.wav\r\nC:\\b.wav"}, {"2.spz", "C:\\b.wav"}},
+     {{"a.wav", kWav},
+      {"b.wav", kWav},
+      {"1.spz", "C:\\a.wav\r\nC:\\b.wav"},
+      {"2.spz", "C:\\b.wav"}},
      {"C:\\1.spz", "C:\\2.spz"},
      {},
      {"C:\\a.wav", "C:\\b.wav", "C:\\a.wav", "C:\\b.wav"},
@@ -193,9 +202,8 @@ TEST(PlayerRun, NoParametersShowTheHelpThenStopAndCleanUp) {
     EXPECT_EQ(box.caption, std::string_view(texts::kHelpCaption));
     EXPECT_EQ(box.style, 0u);
     EXPECT_FALSE(session.c.Exists(kLegacy));
-    EXPECT_EQ(session.os.calls,
-              (Names{"MessageBox " + std::string(texts::kHelpCaption), "SetTimer 1",
-                     "GetMessage -> timer"}));
+    EXPECT_EQ(session.os.calls, (Names{"MessageBox " + std::string(texts::kHelpCaption),
+                                       "SetTimer 1", "GetMessage -> timer"}));
   }
 }
 

@@ -11,8 +11,7 @@ std::string MemoryFileSystem::Key(const std::string& path) {
   return key;
 }
 
-MemoryFileSystem::Node& MemoryFileSystem::AddFile(const std::string& path,
-                                                  const std::string& bytes,
+MemoryFileSystem::Node& MemoryFileSystem::AddFile(const std::string& path, const std::string& bytes,
                                                   uint32_t attributes) {
   Node& node = nodes_[Key(path)];
   node = Node{};

@@ -20,8 +20,8 @@ class MemoryFileSystem : public FileSystem {
     bool directory = false;
     std::string bytes;
     uint32_t attributes = kFileAttributeNormal;
-    bool held_by_reader = false;  // another program reads it: no writer may open it
-    bool held_by_writer = false;  // another program writes it: nobody may open it
+    bool held_by_reader = false;            // another program reads it: no writer may open it
+    bool held_by_writer = false;            // another program writes it: nobody may open it
     std::optional<uint64_t> reported_size;  // the size the system claims, if not the real one
   };
 

@@ -106,8 +106,7 @@ void AlsaSound::Stop() {
   cancel_ = false;
 }
 
-void AlsaSound::PlayFile(const std::string& path, const std::string& name, bool async,
-                         bool loop) {
+void AlsaSound::PlayFile(const std::string& path, const std::string& name, bool async, bool loop) {
   Stop();
   auto source = std::make_unique<Source>();
   source->name = name;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "testing/temp_dir.h"
+#include "testing/waves.h"
 
 namespace {
 
@@ -20,22 +21,6 @@ struct Encoding {
   int rate;
 };
 
-std::vector<float> Decode(const std::string& path) {
-  SF_INFO info{};
-  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-  std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
-  samples.resize(static_cast<size_t>(sf_readf_float(f, samples.data(), info.frames) * info.channels));
-  sf_close(f);
-  return samples;
-}
-
-std::vector<float> ReadRaw(const std::string& path) {
-  std::string bytes = TempDir::ReadFile(path);
-  std::vector<float> samples(bytes.size() / sizeof(float));
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-  return samples;
-}
-
 class AlsaSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,20 +28,9 @@ class AlsaSoundTest : public ::testing::Test {
   }
   void TearDown() override { unsetenv("TIMBRAL_AUDIO_DEVICE"); }
 
-  std::string MakeWave(const std::string& name, const Encoding& e, int frames, double pitch) {
+  std::string MakeWave(const std::string& name, const Encoding& e, int frames, double hz) {
     std::string path = dir / name;
-    SF_INFO info{};
-    info.samplerate = e.rate;
-    info.channels = e.channels;
-    info.format = e.format;
-    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-    EXPECT_NE(f, nullptr) << e.name << ": " << sf_strerror(nullptr);
-    std::vector<float> samples;
-    for (int i = 0; i < frames; ++i)
-      for (int c = 0; c < e.channels; ++c)
-        samples.push_back(static_cast<float>(0.6 * std::sin(pitch * i * (c + 1) / e.rate)));
-    sf_writef_float(f, samples.data(), frames);
-    sf_close(f);
+    EXPECT_TRUE(WriteWave(path, e.format, e.channels, e.rate, frames, hz)) << e.name;
     return path;
   }
 
@@ -82,21 +56,21 @@ TEST_F(AlsaSoundTest, EveryWaveEncodingReachesTheOutputAsDecoded) {
   };
   for (const Encoding& e : encodings) {
     SCOPED_TRACE(e.name);
-    std::string path = MakeWave("sound.wav", e, 5000, 2 * M_PI * 440);
+    std::string path = MakeWave("sound.wav", e, 5000, 440);
     {
       AlsaSound sound;
       sound.PlayFile(path, "sound.wav", false, false);
     }
     std::vector<float> expected = Decode(path);
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(ReadRaw(dir / "out.raw"), expected);
+    EXPECT_EQ(Captured(dir / "out.raw"), expected);
   }
 }
 
 TEST_F(AlsaSoundTest, SoundsOfOneFormatFollowEachOtherInOrder) {
   Encoding e{"PCM 16", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100};
-  std::string a = MakeWave("a.wav", e, 3000, 2 * M_PI * 440);
-  std::string b = MakeWave("b.wav", e, 2000, 2 * M_PI * 660);
+  std::string a = MakeWave("a.wav", e, 3000, 440);
+  std::string b = MakeWave("b.wav", e, 2000, 660);
   {
     AlsaSound sound;
     sound.PlayFile(a, "a.wav", false, false);
@@ -105,23 +79,23 @@ TEST_F(AlsaSoundTest, SoundsOfOneFormatFollowEachOtherInOrder) {
   std::vector<float> expected = Decode(a);
   std::vector<float> second = Decode(b);
   expected.insert(expected.end(), second.begin(), second.end());
-  EXPECT_EQ(ReadRaw(dir / "out.raw"), expected);
+  EXPECT_EQ(Captured(dir / "out.raw"), expected);
 }
 
 TEST_F(AlsaSoundTest, AWaveImageFromMemoryPlaysLikeAFile) {
   Encoding e{"PCM 16", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050};
-  std::string path = MakeWave("image.wav", e, 1500, 2 * M_PI * 300);
+  std::string path = MakeWave("image.wav", e, 1500, 300);
   std::string image = TempDir::ReadFile(path);
   {
     AlsaSound sound;
     sound.PlayImage(image, false, false);
   }
-  EXPECT_EQ(ReadRaw(dir / "out.raw"), Decode(path));
+  EXPECT_EQ(Captured(dir / "out.raw"), Decode(path));
 }
 
 TEST_F(AlsaSoundTest, AsynchronousAndLoopingPlayStopWhenReplaced) {
   Encoding e{"PCM 16", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000};
-  std::string path = MakeWave("loop.wav", e, 800, 2 * M_PI * 500);
+  std::string path = MakeWave("loop.wav", e, 800, 500);
   const size_t one_pass = Decode(path).size() * sizeof(float);
   AlsaSound sound;
   sound.PlayFile(path, "loop.wav", true, true);  // returns at once
@@ -138,7 +112,7 @@ TEST_F(AlsaSoundTest, WhatIsNotAPlayableWaveIsSkipped) {
   dir.Write("truncated.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16));
   ASSERT_EQ(mkfifo((dir / "fifo.wav").c_str(), 0644), 0);
   Encoding e{"PCM 16", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000};
-  std::string good = MakeWave("good.wav", e, 400, 2 * M_PI * 500);
+  std::string good = MakeWave("good.wav", e, 400, 500);
   std::string zero_rate = TempDir::ReadFile(good);
   zero_rate.replace(24, 4, std::string(4, '\0'));  // the header's sample rate
   dir.Write("zero-rate.wav", zero_rate);
@@ -146,8 +120,8 @@ TEST_F(AlsaSoundTest, WhatIsNotAPlayableWaveIsSkipped) {
   huge_rate.replace(24, 4, std::string("\x00\xca\x9a\x3b", 4));  // 10^9
   dir.Write("huge-rate.wav", huge_rate);
   AlsaSound sound;
-  for (const char* name : {"text.wav", "truncated.wav", "fifo.wav", "zero-rate.wav",
-                           "huge-rate.wav", "missing.wav"})
+  for (const char* name :
+       {"text.wav", "truncated.wav", "fifo.wav", "zero-rate.wav", "huge-rate.wav", "missing.wav"})
     sound.PlayFile(dir / name, name, false, false);
   EXPECT_FALSE(dir.Exists("out.raw")) << "nothing reached the output";
   sound.PlayFile(good, "good.wav", false, false);

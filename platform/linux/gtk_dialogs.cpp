@@ -89,7 +89,8 @@ extern "C" __attribute__((visibility("default"))) int timbral_save_dialog(
     for (size_t start = 0; start <= patterns.size();) {
       size_t end = patterns.find(';', start);
       if (end == std::string::npos) end = patterns.size();
-      if (end > start) gtk_file_filter_add_pattern(filter, patterns.substr(start, end - start).c_str());
+      if (end > start)
+        gtk_file_filter_add_pattern(filter, patterns.substr(start, end - start).c_str());
       start = end + 1;
     }
     gtk_file_chooser_add_filter(fc, filter);

@@ -88,8 +88,8 @@ int LinuxPlatform::MessageBox(std::string_view text, std::string_view caption, u
 
 bool LinuxPlatform::GetSaveFileName(SaveFileRequest& request) {
   void* module = Dialogs();
-  auto run = module ? reinterpret_cast<TimbralSaveDialogFn>(dlsym(module, kSaveDialogSymbol))
-                    : nullptr;
+  auto run =
+      module ? reinterpret_cast<TimbralSaveDialogFn>(dlsym(module, kSaveDialogSymbol)) : nullptr;
   if (!run) {
     std::fprintf(stderr, "timbral: no display for the save dialog; nothing is saved\n");
     return false;
@@ -110,8 +110,9 @@ bool LinuxPlatform::GetSaveFileName(SaveFileRequest& request) {
   std::copy_n(request.file_name.begin(), std::min(request.file_name.size(), name.size() - 1),
               name.begin());
   int index = request.filter_index;
-  int result = run(request.title ? title.c_str() : nullptr, folder.empty() ? nullptr : folder.c_str(),
-                   filters.data(), &index, name.data(), name.size());
+  int result =
+      run(request.title ? title.c_str() : nullptr, folder.empty() ? nullptr : folder.c_str(),
+          filters.data(), &index, name.data(), name.size());
   if (result < 0) {
     std::fprintf(stderr, "timbral: no display for the save dialog; nothing is saved\n");
     return false;

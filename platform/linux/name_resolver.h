@@ -35,8 +35,8 @@ class NameResolver {
  private:
   struct Folder {
     bool listed = false;
-    std::unordered_map<std::string, std::string> exact;   // entry -> entry
-    std::unordered_map<std::string, std::string> lowered; // key -> first entry with it
+    std::unordered_map<std::string, std::string> exact;    // entry -> entry
+    std::unordered_map<std::string, std::string> lowered;  // key -> first entry with it
   };
   const Folder& List(const std::string& folder, bool windows_bytes);
 

@@ -118,10 +118,11 @@ bool PosixFileSystem::WriteWhole(FileHandle file, std::string_view bytes) {
   if (it == open_.end()) return false;
   // Replace the file the name leads to, also through a symbolic link.
   char real[PATH_MAX];
-  std::string target = realpath(it->second.path.c_str(), real) ? std::string(real) : it->second.path;
+  std::string target =
+      realpath(it->second.path.c_str(), real) ? std::string(real) : it->second.path;
   std::string folder = FolderOf(target);
-  std::string temp = (folder.empty() ? std::string() : folder + "/") + "." + BaseOf(target) +
-                     ".timbral-XXXXXX";
+  std::string temp =
+      (folder.empty() ? std::string() : folder + "/") + "." + BaseOf(target) + ".timbral-XXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   struct stat st;

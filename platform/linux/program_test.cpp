@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "testing/temp_dir.h"
+#include "testing/waves.h"
 
 namespace {
 
@@ -63,38 +64,6 @@ Outcome RunProgram(const std::string& folder, const std::vector<std::string>& pa
   return outcome;
 }
 
-void WriteWave(const std::string& path, int format, int channels, int rate, int frames,
-               double pitch) {
-  SF_INFO info{};
-  info.samplerate = rate;
-  info.channels = channels;
-  info.format = format;
-  SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-  ASSERT_NE(f, nullptr);
-  std::vector<float> samples;
-  for (int i = 0; i < frames; ++i)
-    for (int c = 0; c < channels; ++c)
-      samples.push_back(static_cast<float>(0.5 * std::sin(2 * M_PI * pitch * i / rate)));
-  sf_writef_float(f, samples.data(), frames);
-  sf_close(f);
-}
-
-std::vector<float> Decode(const std::string& path) {
-  SF_INFO info{};
-  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-  std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
-  sf_readf_float(f, samples.data(), info.frames);
-  sf_close(f);
-  return samples;
-}
-
-std::vector<float> Raw(const std::string& path) {
-  std::string bytes = TempDir::ReadFile(path);
-  std::vector<float> samples(bytes.size() / sizeof(float));
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-  return samples;
-}
-
 class ProgramTest : public ::testing::Test {
  protected:
   std::string Device() const { return "file:'" + (dir / "out.raw") + "',raw"; }
@@ -104,28 +73,29 @@ class ProgramTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ProgramTest, OneWaveFileReachesTheOutput) {
-  WriteWave(dir / "Song.wav", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 2, 22050, 4000, 440);
+  ASSERT_TRUE(WriteWave(dir / "Song.wav", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 2, 22050, 4000, 440));
   Outcome o = RunProgram(dir.path(), {dir / "Song.wav"}, Device());
   EXPECT_EQ(o.exit_code, 0) << o.err;
-  EXPECT_EQ(Raw(dir / "out.raw"), Decode(dir / "Song.wav"));
+  EXPECT_EQ(Captured(dir / "out.raw"), Decode(dir / "Song.wav"));
 }
 
 TEST_F(ProgramTest, ThePlaylistsSoundsReachTheOutputInOrder) {
   dir.MakeDir("Music");
-  WriteWave(dir / "Music/a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 3000, 440);
-  WriteWave(dir / "Music/b.wav", SF_FORMAT_WAV | SF_FORMAT_ULAW, 1, 44100, 2000, 880);
-  dir.Write("list.spz", dir / "Music/b.wav\r\n" + dir / "Music/missing.wav\r\n\r\n" +
-                            dir / "Music/a.wav\r\n");
+  ASSERT_TRUE(
+      WriteWave(dir / "Music/a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 3000, 440));
+  ASSERT_TRUE(WriteWave(dir / "Music/b.wav", SF_FORMAT_WAV | SF_FORMAT_ULAW, 1, 44100, 2000, 880));
+  dir.Write("list.spz",
+            dir / "Music/b.wav\r\n" + dir / "Music/missing.wav\r\n\r\n" + dir / "Music/a.wav\r\n");
   Outcome o = RunProgram(dir.path(), {"LIST.spz"}, Device());
   EXPECT_EQ(o.exit_code, 0) << o.err;
   std::vector<float> expected = Decode(dir / "Music/b.wav");
   std::vector<float> a = Decode(dir / "Music/a.wav");
   expected.insert(expected.end(), a.begin(), a.end());
-  EXPECT_EQ(Raw(dir / "out.raw"), expected);
+  EXPECT_EQ(Captured(dir / "out.raw"), expected);
 }
 
 TEST_F(ProgramTest, StrangeInputEndsNormally) {
-  WriteWave(dir / "good.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 800, 440);
+  ASSERT_TRUE(WriteWave(dir / "good.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 800, 440));
   std::string good = dir.Read("good.wav");
   std::mt19937 random(7);
   std::string noise(3000, '\0');
@@ -177,12 +147,12 @@ TEST_F(ProgramTest, StrangeInputEndsNormally) {
   std::vector<float> one = Decode(dir / "good.wav");
   std::vector<float> expected;
   for (int i = 0; i < 6; ++i) expected.insert(expected.end(), one.begin(), one.end());
-  EXPECT_EQ(Raw(dir / "out.raw"), expected);
+  EXPECT_EQ(Captured(dir / "out.raw"), expected);
   EXPECT_NE(o.err.find("noise.wav"), std::string::npos) << o.err;
 }
 
 TEST_F(ProgramTest, NoAudioDeviceGivesOneLineAndANormalEnd) {
-  WriteWave(dir / "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 800, 440);
+  ASSERT_TRUE(WriteWave(dir / "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 800, 440));
   dir.Write("p.spz", dir / "a.wav\r\n" + dir / "a.wav\r\n");
   Outcome o = RunProgram(dir.path(), {"p.spz"}, "no_such_device");
   EXPECT_EQ(o.exit_code, 0);
