@@ -14,7 +14,7 @@ cd "$work" || exit 1
 
 # The help box, closed with Return and with Escape.
 for key in Return Escape; do
-  "$timbral" 2>/dev/null &
+  "$timbral" 2>>"$work/stderr.log" &
   pid=$!
   win=$(wait_window "Тимбрал 2.0") || fail "help box"
   xdotool windowfocus --sync "$win"
@@ -25,7 +25,7 @@ done
 
 # Two wave files: a name typed in the save dialog gets the playlist.
 save_two() {
-  "$timbral" a.wav b.wav 2>/dev/null &
+  "$timbral" a.wav b.wav 2>>"$work/stderr.log" &
   pid=$!
   win=$(wait_window "Сохранить файл Тимбрала") || fail "save dialog"
   sleep 0.5

@@ -48,6 +48,7 @@ wait_exit() {
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -n "${work:-}" ] && [ -f "$work/stderr.log" ] && cat "$work/stderr.log" >&2
   exit 1
 }
 
