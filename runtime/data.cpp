@@ -158,7 +158,7 @@ double TextToReal(std::string_view s) {
 std::string RealToText(double x) {
   if (x == 0.0) return "0";
   if (std::isnan(x)) return "NAN";
-  if (x < 0) return "-" + RealToText(-x);
+  if (x < 0) return std::string(1, '-').append(RealToText(-x));
   if (std::isinf(x)) return "INF";
 
   // d.dddddddddddddde[+-]x: the magnitude rounded to 15 significant digits.

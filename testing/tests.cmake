@@ -62,3 +62,12 @@ set_tests_properties(linux_package PROPERTIES TIMEOUT 180)
 find_package(benchmark REQUIRED)
 add_executable(micro_bench bench/micro_bench.cpp)
 target_link_libraries(micro_bench PRIVATE timbral_fake benchmark::benchmark)
+
+# The Windows program under Wine, when its cross build is given.
+set(TIMBRAL_WINDOWS_BUILD "" CACHE PATH "The build folder of the Windows program")
+if(TIMBRAL_WINDOWS_BUILD)
+  add_test(NAME windows_under_wine
+           COMMAND sh ${CMAKE_SOURCE_DIR}/platform/windows/e2e/wine_test.sh
+                   ${TIMBRAL_WINDOWS_BUILD} ${CMAKE_SOURCE_DIR}/examples)
+  set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600)
+endif()
