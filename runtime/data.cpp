@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 void MakeNull(TData& value) {
   value.kind = kDataNull;
@@ -169,7 +168,9 @@ std::string RealToText(double x) {
   const char* p = buf;
   for (; p < end && *p != 'e'; ++p)
     if (IsDigit(*p)) digits += *p;
-  int n = std::atoi(p + 1) + 1;  // value = 0.d1d2...d15 * 10^n
+  int exponent = 0;
+  if (p < end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+  int n = exponent + 1;  // value = 0.d1d2...d15 * 10^n
 
   std::string text;
   if (n >= 15) {

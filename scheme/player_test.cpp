@@ -138,6 +138,18 @@ const RunCase kRuns[] = {
      [](TempDir& c, FakePlatform& os) {
        os.while_playing = [&c](const std::string&) { std::remove((c / "2.spz").c_str()); };
      }},
+    {"the save dialog's folder deleted while it is open",
+     {{"a.wav", kWav}, {"b.wav", kWav}, {"out/", ""}},
+     {"C:\\a.wav", "C:\\b.wav"},
+     {},
+     {},
+     1,
+     {},
+     {"out/list.spz", "out"},
+     [](TempDir& c, FakePlatform& os) {
+       os.dialog_answers.push_back(
+           {"C:\\out\\list.spz", 1, [&c] { std::filesystem::remove_all(c / "out"); }});
+     }},
     {"a playlist written in this run under a given playlist's name is read back",
      {{"a.wav", kWav}, {"b.wav", kWav}, {"p.spz", "C:\\missing.wav\r\n"}},
      {"C:\\a.wav", "C:\\b.wav", "C:\\p.spz"},

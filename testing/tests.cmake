@@ -39,35 +39,42 @@ timbral_test(linux_tests
   platform/linux/posix_file_system_test.cpp)
 target_link_libraries(linux_tests PRIVATE timbral_linux)
 
-# The built Linux program, run as a user runs it.
-add_test(NAME linux_dialogs
-         COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/dialogs_test.sh
-                 $<TARGET_FILE:timbral> ${CMAKE_SOURCE_DIR}/examples)
-add_test(NAME linux_no_display
-         COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/no_display_test.sh
-                 $<TARGET_FILE:timbral> ${CMAKE_SOURCE_DIR}/examples)
-set_tests_properties(linux_dialogs linux_no_display PROPERTIES TIMEOUT 180)
+# Benchmarks are built with the tests and run by bench.sh, never by CTest.
+find_package(benchmark REQUIRED)
+add_executable(micro_bench bench/micro_bench.cpp)
+target_link_libraries(micro_bench PRIVATE timbral_fake benchmark::benchmark)
 
+# The built Linux program run as a process.
 add_executable(program_tests platform/linux/program_test.cpp)
 target_include_directories(program_tests PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(program_tests PRIVATE TIMBRAL_PROGRAM="$<TARGET_FILE:timbral>")
 target_link_libraries(program_tests PRIVATE PkgConfig::SNDFILE GTest::gtest GTest::gtest_main)
 add_dependencies(program_tests timbral)
 gtest_discover_tests(program_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
-add_test(NAME linux_package
-         COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/package_test.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(linux_package PROPERTIES TIMEOUT 180)
 
-# Benchmarks are built with the tests and run by bench.sh, never by CTest.
-find_package(benchmark REQUIRED)
-add_executable(micro_bench bench/micro_bench.cpp)
-target_link_libraries(micro_bench PRIVATE timbral_fake benchmark::benchmark)
+# The Linux program in real windows, its package, and the Windows program
+# under Wine; not in a sanitized build, whose toolkits are not sanitized.
+if(NOT TIMBRAL_SANITIZE)
+  add_test(NAME linux_dialogs
+           COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/dialogs_test.sh
+                   $<TARGET_FILE:timbral> ${CMAKE_SOURCE_DIR}/examples)
+  add_test(NAME linux_no_display
+           COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/no_display_test.sh
+                   $<TARGET_FILE:timbral> ${CMAKE_SOURCE_DIR}/examples)
+  add_test(NAME linux_package
+           COMMAND sh ${CMAKE_SOURCE_DIR}/platform/linux/e2e/package_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(linux_dialogs linux_no_display linux_package PROPERTIES TIMEOUT 180)
 
-# The Windows program under Wine, when its cross build is given.
-set(TIMBRAL_WINDOWS_BUILD "" CACHE PATH "The build folder of the Windows program")
-if(TIMBRAL_WINDOWS_BUILD)
-  add_test(NAME windows_under_wine
-           COMMAND sh ${CMAKE_SOURCE_DIR}/platform/windows/e2e/wine_test.sh
-                   ${TIMBRAL_WINDOWS_BUILD} ${CMAKE_SOURCE_DIR}/examples)
-  set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600)
+  set(TIMBRAL_WINDOWS_BUILD "" CACHE PATH "The build folder of the Windows program")
+  if(TIMBRAL_WINDOWS_BUILD)
+    add_test(NAME windows_under_wine
+             COMMAND sh ${CMAKE_SOURCE_DIR}/platform/windows/e2e/wine_test.sh
+                     ${TIMBRAL_WINDOWS_BUILD} ${CMAKE_SOURCE_DIR}/examples)
+    set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600)
+  endif()
 endif()
+
+# Tools of bench.sh.
+add_executable(compare bench/compare.cpp)
+add_executable(make_wave bench/make_wave.cpp)
+target_link_libraries(make_wave PRIVATE PkgConfig::SNDFILE)

@@ -1,6 +1,8 @@
 #include "platform/windows/win_file_system.h"
 
+// windows.h comes before the other Win32 headers, which need its types.
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <vector>
@@ -68,8 +70,8 @@ bool WinFileSystem::WriteWhole(FileHandle file, std::string_view bytes) {
   if (folder.empty()) folder = ".";
   char temp[MAX_PATH];
   if (!GetTempFileNameA(folder.c_str(), "tmb", 0, temp)) return false;
-  HANDLE out = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+  HANDLE out =
+      CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   bool ok = out != INVALID_HANDLE_VALUE && WriteAll(out, bytes) && FlushFileBuffers(out);
   if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
   if (ok) {

@@ -1,6 +1,8 @@
 #include "platform/windows/windows_platform.h"
 
+// windows.h comes before the other Win32 headers, which need its types.
 #include <windows.h>
+
 #include <commdlg.h>
 #include <mmsystem.h>
 
@@ -44,9 +46,7 @@ void WindowsPlatform::DispatchMessage() {
   DispatchMessageA(reinterpret_cast<MSG*>(message_.bytes));
 }
 
-void WindowsPlatform::SetTimer(unsigned period_ms) {
-  ::SetTimer(nullptr, 0, period_ms, DoNothing);
-}
+void WindowsPlatform::SetTimer(unsigned period_ms) { ::SetTimer(nullptr, 0, period_ms, DoNothing); }
 
 int WindowsPlatform::MessageBox(std::string_view text, std::string_view caption, unsigned style) {
   int result = MessageBoxW(nullptr, Wide(text, kProgramTexts).c_str(),
