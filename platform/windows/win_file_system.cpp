@@ -67,7 +67,7 @@ bool WinFileSystem::WriteWhole(FileHandle file, std::string_view bytes) {
   if (it == open_.end() || !it->second.handle) return false;
   const std::string& target = it->second.path;
   std::string folder = target.substr(0, target.find_last_of(":\\/") + 1);
-  if (folder.empty()) folder = ".";
+  if (folder.empty()) folder.push_back('.');
   char temp[MAX_PATH];
   if (!GetTempFileNameA(folder.c_str(), "tmb", 0, temp)) return false;
   HANDLE out =
