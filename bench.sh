@@ -35,17 +35,14 @@ echo "## A large drop: files of other extensions, with capitals in their folder 
 echo
 echo "| command | median | peak RSS | ratio |"
 echo "|---|---|---|---|"
+cd "$work"
 for n in 10000 100000; do
-  mkdir -p "$work/Drop$n/Some Folder"
-  i=0
-  : > "$work/list$n"
-  while [ $i -lt $n ]; do
-    echo "$work/Drop$n/Some Folder/F$i.txt"
-    i=$((i + 1))
-  done > "$work/list$n"
-  (cd "$work/Drop$n/Some Folder" && sed 's|.*/||' "$work/list$n" | xargs touch)
-  "$b/compare" -n 7 -- stat --format=%n "@$work/list$n" --- "$b/timbral" "@$work/list$n"
+  mkdir -p "Drop$n/Some Folder"
+  seq 0 $((n - 1)) | sed "s|^|Drop$n/Some Folder/F|; s|\$|.txt|" > "list$n"
+  (cd "Drop$n/Some Folder" && sed 's|.*/||' "../../list$n" | xargs touch)
+  "$b/compare" -n 7 -- stat --format=%n "@list$n" --- "$b/timbral" "@list$n"
 done
+cd "$here"
 echo
 echo "Targets: timbral at most 2 x stat; 100,000 files at most 12 x the time of 10,000."
 echo

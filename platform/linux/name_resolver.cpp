@@ -1,6 +1,7 @@
 #include "platform/linux/name_resolver.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <vector>
@@ -30,67 +31,86 @@ const NameResolver::Folder& NameResolver::List(const std::string& folder, bool w
   entry.listed = true;
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return entry;
+  std::string program_bytes;
   while (dirent* e = readdir(dir)) {
     std::string name = e->d_name;
-    entry.exact.emplace(name, name);
-    std::string program_bytes = name;
-    if (windows_bytes && !cp1251::Cp1251FromUtf8(name, program_bytes)) continue;
-    entry.lowered.emplace(cp1251::Lower(program_bytes), name);
+    program_bytes = name;
+    if (windows_bytes && !cp1251::Cp1251FromUtf8(name, program_bytes)) {
+      entry.others.insert(std::move(name));  // found only by its exact name
+      continue;
+    }
+    cp1251::LowerInPlace(program_bytes);
+    auto [it, added] = entry.by_lowered.try_emplace(std::move(program_bytes), name);
+    if (!added) entry.others.insert(std::move(name));
   }
   closedir(dir);
   return entry;
 }
 
-std::optional<std::string> NameResolver::Resolve(const std::string& name) {
-  if (name.empty()) return std::nullopt;
+void NameResolver::Append(Resolution& r, const std::string& component, bool windows_bytes) {
+  std::string fs_name = windows_bytes ? cp1251::Utf8FromCp1251(component) : component;
+  if (r.found && component != "." && component != "..") {
+    const Folder& folder = List(r.path, windows_bytes);
+    auto it = folder.by_lowered.find(cp1251::Lower(component));
+    if (it != folder.by_lowered.end() && it->second != fs_name && !folder.others.count(fs_name))
+      fs_name = it->second;  // no entry of exactly this name: the one that matches lowered
+    else if (it == folder.by_lowered.end() && !folder.others.count(fs_name))
+      r.found = false;
+  }
+  if (!r.path.empty() && r.path.back() != '/') r.path += '/';
+  r.path += fs_name;
+}
 
-  std::string path;  // the Linux path built so far
-  std::vector<std::string> components;
-  bool windows_bytes = IsDrivePath(name);
+std::optional<NameResolver::Resolution> NameResolver::Walk(const std::string& name,
+                                                           bool windows_bytes) {
+  Resolution r;
+  size_t start = 0;
   if (windows_bytes) {
     char letter = name[0] >= 'a' ? static_cast<char>(name[0] - 32) : name[0];
     std::optional<std::string> root = drives_(letter);
     if (!root) return std::nullopt;
-    path = *root;
-    std::string rest;
-    for (size_t i = 2, start = 2; i <= name.size(); ++i) {
-      if (i == name.size() || name[i] == '\\' || name[i] == '/') {
-        if (i > start) components.push_back(name.substr(start, i - start));
-        start = i + 1;
-      }
-    }
-  } else {
-    if (name[0] == '/') path = "/";
-    for (size_t i = 0, start = 0; i <= name.size(); ++i) {
-      if (i == name.size() || name[i] == '/') {
-        if (i > start) components.push_back(name.substr(start, i - start));
-        start = i + 1;
-      }
+    r.path = *root;
+    start = 2;
+  } else if (name[0] == '/') {
+    r.path = "/";
+  }
+  auto separator = [&](char c) { return c == '/' || (windows_bytes && c == '\\'); };
+  for (size_t i = start; i <= name.size(); ++i) {
+    if (i == name.size() || separator(name[i])) {
+      if (i > start) Append(r, name.substr(start, i - start), windows_bytes);
+      start = i + 1;
     }
   }
+  return r;
+}
 
-  bool found = true;  // every component so far names an existing entry
-  for (const std::string& component : components) {
-    std::string fs_name = component;
-    if (windows_bytes) fs_name = cp1251::Utf8FromCp1251(component);
-    if (found && component != "." && component != "..") {
-      const Folder& folder = List(path, windows_bytes);
-      if (!folder.exact.count(fs_name)) {
-        auto it = folder.lowered.find(cp1251::Lower(component));
-        if (it != folder.lowered.end())
-          fs_name = it->second;
-        else
-          found = false;
-      }
-    }
-    if (!path.empty() && path.back() != '/') path += '/';
-    path += fs_name;
+std::optional<std::string> NameResolver::Resolve(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  bool windows_bytes = IsDrivePath(name);
+  size_t last = windows_bytes ? name.find_last_of("\\/") : name.rfind('/');
+  if (windows_bytes && (last == std::string::npos || last < 2)) last = 1;  // "X:name"
+  std::string folder = last == std::string::npos ? std::string() : name.substr(0, last + 1);
+
+  // The folder part is resolved once for all the names in it.
+  std::string key = (windows_bytes ? "w" : "n") + folder;
+  auto cached = resolved_folders_.find(key);
+  if (cached == resolved_folders_.end()) {
+    // A name that exists exactly as given needs no listing of its folder.
+    struct stat st;
+    if (!windows_bytes && lstat(name.c_str(), &st) == 0) return name;
+    std::optional<Resolution> walked = folder.empty() ? Resolution{} : Walk(folder, windows_bytes);
+    if (!walked) return std::nullopt;
+    cached = resolved_folders_.emplace(std::move(key), std::move(*walked)).first;
   }
-  if (path.empty()) path = ".";
-  return path;
+  Resolution r = cached->second;
+  std::string leaf = name.substr(folder.size());
+  if (!leaf.empty()) Append(r, leaf, windows_bytes);
+  if (r.path.empty()) r.path = ".";
+  return r.path;
 }
 
 void NameResolver::Forget(const std::string& folder) {
   folders_.erase("w" + folder);
   folders_.erase("n" + folder);
+  resolved_folders_.clear();
 }

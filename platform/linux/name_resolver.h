@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 class NameResolver {
  public:
@@ -35,13 +36,20 @@ class NameResolver {
  private:
   struct Folder {
     bool listed = false;
-    std::unordered_map<std::string, std::string> exact;    // entry -> entry
-    std::unordered_map<std::string, std::string> lowered;  // key -> first entry with it
+    std::unordered_map<std::string, std::string> by_lowered;  // lowered name -> first entry
+    std::unordered_set<std::string> others;  // entries not found by their lowered name
+  };
+  struct Resolution {
+    std::string path;   // the Linux path
+    bool found = true;  // every component names an existing entry
   };
   const Folder& List(const std::string& folder, bool windows_bytes);
+  void Append(Resolution& r, const std::string& component, bool windows_bytes);
+  std::optional<Resolution> Walk(const std::string& name, bool windows_bytes);
 
   DriveLookup drives_;
   std::unordered_map<std::string, Folder> folders_;
+  std::unordered_map<std::string, Resolution> resolved_folders_;  // by the folder as given
 };
 
 #endif  // TIMBRAL_PLATFORM_LINUX_NAME_RESOLVER_H_
