@@ -1,15 +1,18 @@
 #include "elements/hiStrList.h"
 
 #include <new>
+#include <vector>
 
 #include "elements/file_present.h"
 #include "elements/playlist_format.h"
 #include "platform/platform.h"
 
-void THIStrList::SetStrings(std::string_view text) { lines = SplitPlaylist(text); }
+void THIStrList::SetStrings(std::string_view text) {
+  lines.Adopt(std::string(text), FindPlaylistLines(text));
+}
 
 void THIStrList::Add(TData& value, uint16_t) {
-  lines.emplace_back(LineOf(PullText(value, &Str, "")));
+  lines.push_back(LineOf(PullText(value, &Str, "")));
   FireNull(OnChange);
 }
 
@@ -28,7 +31,7 @@ static bool GetLine(void* target, const TData& index, TData& item) {
 static void SetLine(void* target, const TData& index, const TData& value) {
   auto& lines = static_cast<THIStrList*>(target)->lines;
   int32_t i = DataToIndex(index);
-  if (i >= 0 && static_cast<size_t>(i) < lines.size()) lines[i] = LineOf(DataToText(value));
+  if (i >= 0 && static_cast<size_t>(i) < lines.size()) lines.set(i, LineOf(DataToText(value)));
 }
 
 static int32_t CountLines(void* target) {
@@ -36,7 +39,7 @@ static int32_t CountLines(void* target) {
 }
 
 static void AddLine(void* target, const TData& value) {
-  static_cast<THIStrList*>(target)->lines.emplace_back(LineOf(DataToText(value)));
+  static_cast<THIStrList*>(target)->lines.push_back(LineOf(DataToText(value)));
 }
 
 void THIStrList::ArrayOut(TData& value, uint16_t) {
@@ -60,12 +63,21 @@ bool THIStrList::ReadFile(const std::string& name) {
   FileHandle file = files.OpenShared(name);
   if (file == kInvalidFile) return false;
   std::optional<uint64_t> size = files.Size(file);
-  std::unique_ptr<char[]> buffer;
-  if (size && *size <= kMaxFileSize) buffer.reset(new (std::nothrow) char[*size]);
-  int64_t read = buffer ? files.Read(file, buffer.get(), *size) : -1;
+  std::string buffer;
+  int64_t read = -1;
+  if (size && *size <= kMaxFileSize) {
+    try {
+      buffer.resize(static_cast<size_t>(*size));
+      read = files.Read(file, buffer.data(), *size);
+    } catch (const std::bad_alloc&) {
+      read = -1;  // more than memory holds: as a file that cannot be read
+    }
+  }
   files.Close(file);
   if (read < 0) return false;
-  lines = SplitPlaylist(std::string_view(buffer.get(), static_cast<size_t>(read)));
+  buffer.resize(static_cast<size_t>(read));
+  std::vector<LineList::Extent> found = FindPlaylistLines(buffer);
+  lines.Adopt(std::move(buffer), std::move(found));
   return true;
 }
 

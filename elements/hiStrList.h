@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/line_list.h"
 #include "runtime/data_array.h"
 #include "runtime/dispatch.h"
 
@@ -21,7 +22,7 @@ class THIStrList {
   // and counts as a file that cannot be read.
   static constexpr uint64_t kMaxFileSize = uint64_t{1} << 30;
 
-  std::vector<std::string> lines;
+  LineList lines;
   std::unique_ptr<TDataArray> array;
   std::string FileName;
   TEventLink FileName_link;

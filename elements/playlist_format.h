@@ -11,8 +11,11 @@
 #include <string_view>
 #include <vector>
 
-std::string JoinPlaylist(const std::vector<std::string>& lines);
-// Splits bytes as if a NUL followed them.
+#include "elements/line_list.h"
+
+std::string JoinPlaylist(const LineList& lines);
+// Splits bytes as if a NUL followed them: where each line stands in them.
+std::vector<LineList::Extent> FindPlaylistLines(std::string_view bytes);
 std::vector<std::string> SplitPlaylist(std::string_view bytes);
 
 // A line holds no NUL: a text given to a list keeps what stands before its first NUL.
