@@ -21,11 +21,15 @@ target_link_libraries(timbral_linux PUBLIC timbral_core PkgConfig::SNDFILE PkgCo
 
 add_executable(timbral platform/linux/main.cpp)
 target_link_libraries(timbral PRIVATE timbral_linux)
+# Loading the C++ runtime as shared libraries costs more at start than the
+# whole scheme does; the program carries its own copy.
+target_link_options(timbral PRIVATE -static-libstdc++ -static-libgcc)
 
 add_library(timbral-dialogs MODULE platform/linux/gtk_dialogs.cpp)
 set_target_properties(timbral-dialogs PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
 target_include_directories(timbral-dialogs PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(timbral-dialogs PRIVATE PkgConfig::GTK3)
+target_link_options(timbral-dialogs PRIVATE -static-libstdc++ -static-libgcc)
 add_dependencies(timbral timbral-dialogs)
 
 # The icon theme's pictures, drawn from the program's icon.
