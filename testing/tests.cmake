@@ -29,8 +29,10 @@ timbral_test(elements_tests
   elements/hiStrList_test.cpp)
 
 timbral_test(scheme_tests
+  resources/icon_test.cpp
   scheme/TClassService_8B12498_test.cpp
   scheme/player_test.cpp)
+target_compile_definitions(scheme_tests PRIVATE TIMBRAL_ICON="${CMAKE_SOURCE_DIR}/resources/icon0.ico")
 target_link_libraries(scheme_tests PRIVATE timbral_linux)
 
 timbral_test(linux_tests
