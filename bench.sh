@@ -6,9 +6,10 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/tools/install_packages.sh"
 # shellcheck disable=SC2086
-install_packages $BUILD_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev alsa-utils coreutils
+install_packages $BUILD_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev alsa-utils coreutils \
+  pulseaudio pulseaudio-utils libasound2-plugins sox libsox-fmt-alsa
 cmake -S "$here" -B "$here/build" -G Ninja -DTIMBRAL_TESTS=ON >/dev/null
-cmake --build "$here/build" --target timbral compare make_wave micro_bench >/dev/null
+cmake --build "$here/build" --target timbral compare make_wave gap micro_bench >/dev/null
 b="$here/build"
 work=$(mktemp -d /tmp/timbral-bench-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -67,6 +68,50 @@ echo "|---|---|---|---|"
 rm -f "$work/hour.wav"
 echo
 echo "Target: peak RSS under 16 MiB (16384 KiB)."
+echo
+echo "## Between sounds: the silence at the output between two sounds of a playlist"
+echo
+echo "A PulseAudio server with a null sink, recorded from its monitor; a silent stream with"
+echo "a 5 ms latency keeps the sink's latency low. Two 0.5 s tones, one after the other."
+echo
+echo "| command | silence between the sounds | wall time |"
+echo "|---|---|---|"
+"$b/make_wave" "$work/a.wav" 0.5 2 44100 440
+"$b/make_wave" "$work/b.wav" 0.5 2 44100 660
+printf '%s\r\n%s\r\n' "$work/a.wav" "$work/b.wav" > "$work/ab.spz"
+(
+  export XDG_RUNTIME_DIR="$work/pulse-run" HOME="$work/pulse-home"
+  mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+  pulseaudio -n --daemonize=yes --exit-idle-time=-1 \
+    --load="module-null-sink sink_name=out rate=44100" --load=module-native-protocol-unix 2>/dev/null
+  sleep 1
+  pacat --latency-msec=5 --format=s16le --rate=44100 --channels=2 < /dev/zero &
+  silent=$!
+  sleep 0.5
+  measure() {
+    label=$1
+    shift
+    parec -d out.monitor --format=s16le --rate=44100 --channels=2 > "$work/rec.raw" &
+    rec=$!
+    sleep 0.3
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    sleep 0.3
+    kill $rec
+    wait $rec 2>/dev/null || true
+    echo "| $label | $("$b/gap" "$work/rec.raw") ms | $(( (end - start) / 1000000 )) ms |"
+  }
+  measure "\`timbral ab.spz\`" env TIMBRAL_AUDIO_DEVICE=pulse "$b/timbral" "$work/ab.spz"
+  measure "\`paplay a.wav; paplay b.wav\`" sh -c "paplay '$work/a.wav'; paplay '$work/b.wav'"
+  measure "\`play a.wav b.wav\`" env AUDIODRIVER=alsa AUDIODEV=pulse play -q "$work/a.wav" "$work/b.wav"
+  measure "\`timbral a.wav\` (one sound, to see when it returns)" env TIMBRAL_AUDIO_DEVICE=pulse "$b/timbral" "$work/a.wav"
+  kill $silent
+  pulseaudio -k
+)
+echo
+echo "Target: under 10 ms of silence; a synchronous play returns within one device period (10 ms)"
+echo "of its sound's end."
 echo
 echo "## Micro-benchmarks"
 echo

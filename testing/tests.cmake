@@ -79,4 +79,5 @@ endif()
 # Tools of bench.sh.
 add_executable(compare bench/compare.cpp)
 add_executable(make_wave bench/make_wave.cpp)
+add_executable(gap bench/gap.cpp)
 target_link_libraries(make_wave PRIVATE PkgConfig::SNDFILE)

@@ -5,7 +5,9 @@
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +19,9 @@ constexpr int kMaxChannels = 64;
 constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 768000;
 constexpr sf_count_t kBlockFrames = 2048;
+// The output buffer; ALSA divides it into periods of about a quarter of it,
+// the granularity with which a synchronous play notices its end.
+constexpr unsigned kLatencyUs = 40000;
 
 // ALSA's own diagnostics would add many lines for one fault; the player says
 // what went wrong itself.
@@ -159,7 +164,7 @@ bool AlsaSound::OpenOutput(const Source& source) {
   }
   err = snd_pcm_set_params(pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED,
                            static_cast<unsigned>(source.info.channels),
-                           static_cast<unsigned>(source.info.samplerate), 1, 50000);
+                           static_cast<unsigned>(source.info.samplerate), 1, kLatencyUs);
   if (err < 0) {
     Complain(source.name,
              std::string("the audio device refuses the format (") + snd_strerror(err) + ")");
@@ -171,7 +176,11 @@ bool AlsaSound::OpenOutput(const Source& source) {
 }
 
 void AlsaSound::CloseOutput() {
-  if (output_.pcm) snd_pcm_close(static_cast<snd_pcm_t*>(output_.pcm));
+  if (output_.pcm) {
+    auto* pcm = static_cast<snd_pcm_t*>(output_.pcm);
+    if (snd_pcm_state(pcm) == SND_PCM_STATE_RUNNING) snd_pcm_drain(pcm);  // the tail still queued
+    snd_pcm_close(pcm);
+  }
   output_ = Output{};
 }
 
@@ -204,5 +213,27 @@ void AlsaSound::Play(Source* source, bool loop) {
   if (cancel_)
     snd_pcm_drop(pcm);
   else
+    AwaitEnd(pcm);
+}
+
+// Returns when no more than one period of the sound is left to be heard. The
+// stream keeps running, so a next sound of the same format follows without a
+// new start of the output; the last tail is played out when the output closes.
+void AlsaSound::AwaitEnd(void* handle) {
+  auto* pcm = static_cast<snd_pcm_t*>(handle);
+  snd_pcm_uframes_t buffer = 0, period = 0;
+  if (snd_pcm_get_params(pcm, &buffer, &period) < 0 || period == 0) {
     snd_pcm_drain(pcm);
+    return;
+  }
+  if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED) snd_pcm_start(pcm);  // shorter than the buffer
+  for (;;) {
+    snd_pcm_sframes_t delay = 0;
+    if (snd_pcm_state(pcm) != SND_PCM_STATE_RUNNING || snd_pcm_delay(pcm, &delay) < 0 ||
+        delay <= static_cast<snd_pcm_sframes_t>(period))
+      return;
+    long frames_left = delay - static_cast<long>(period);
+    long micros = std::max(1000L, frames_left * 1000000L / output_.rate);
+    std::this_thread::sleep_for(std::chrono::microseconds(micros));
+  }
 }
