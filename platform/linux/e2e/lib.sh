@@ -1,16 +1,21 @@
 # Shared helpers of the end-to-end tests: a private X display, window waits and
 # a run with a deadline.
 
-# Starts Xvfb on a free display and exports DISPLAY; stopped when the test ends.
+# Starts Xvfb on a display it chooses itself (so parallel tests never share
+# one) and exports DISPLAY; stopped when the test ends.
 start_display() {
-  n=$(( ($$ % 400) + 100 ))
-  while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=":$n"
   trap 'kill $XVFB_PID 2>/dev/null' EXIT
   for _ in $(seq 1 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    if [ -s "$display_file" ]; then
+      export DISPLAY=":$(cat "$display_file")"
+      if xdotool getdisplaygeometry >/dev/null 2>&1; then
+        rm -f "$display_file"
+        return 0
+      fi
+    fi
     sleep 0.1
   done
   echo "Xvfb did not start" >&2
