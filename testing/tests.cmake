@@ -72,7 +72,8 @@ if(NOT TIMBRAL_SANITIZE)
     add_test(NAME windows_under_wine
              COMMAND sh ${CMAKE_SOURCE_DIR}/platform/windows/e2e/wine_test.sh
                      ${TIMBRAL_WINDOWS_BUILD} ${CMAKE_SOURCE_DIR}/examples)
-    set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600)
+    # Wine's start-up loads the machine heavily: it runs alone.
+    set_tests_properties(windows_under_wine PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
   endif()
 endif()
 

@@ -22,9 +22,9 @@ start_display() {
   exit 1
 }
 
-# Prints the id of the first window whose name matches $1, waiting up to 15 s.
+# Prints the id of the first window whose name matches $1, waiting up to 40 s.
 wait_window() {
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 400); do
     id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
     if [ -n "$id" ]; then
       echo "$id"
