@@ -1,6 +1,9 @@
 # Shared helpers of the end-to-end tests: a private X display, window waits and
 # a run with a deadline.
 
+# Window titles are UTF-8: xdotool matches them only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
+
 # Starts Xvfb on a display it chooses itself (so parallel tests never share
 # one) and exports DISPLAY; stopped when the test ends.
 start_display() {
