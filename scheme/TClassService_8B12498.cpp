@@ -4,18 +4,6 @@
 #include "scheme/hiMultiElement_8B16520.h"
 #include "scheme/texts.h"
 
-static TData IntValue(int32_t n) {
-  TData value;
-  MakeInt(value, n);
-  return value;
-}
-
-static TData TextValue(std::string_view text) {
-  TData value;
-  MakeText(value, text);
-  return value;
-}
-
 TClassService_8B12498::TClassService_8B12498() {
   Service = elements_.Create<THIService>("Service");
   Service->ExitAfterStart = false;
@@ -62,7 +50,7 @@ TClassService_8B12498::TClassService_8B12498() {
   ParamList->FileName = "";
   ParamList->SetStrings(ResourceText(""));
   EmptyCheck->Operator = 0;
-  EmptyCheck->Right = IntValue(0);
+  MakeInt(EmptyCheck->Right, 0);
   EmptyCheck->Left_link = MakeLink<&THIStrList::Count>(1, ParamList);
   EmptyCheck->OnTrue = MakeLink<&THIMessage::Show>(0, HelpMessage);
   EmptyCheck->OnFalse = MakeLink<&THIArrayEnum::Enum>(0, SortEnum);
@@ -81,7 +69,7 @@ TClassService_8B12498::TClassService_8B12498() {
   LowerCase->OnResult = MakeLink<&THIFileTools::Exists>(3, ParamExists);
   ParamExists->Erase = 0;
   ParamExists->OnResult = MakeLink<&THICase::Case>(0, ExistsCase);
-  ExistsCase->Value = IntValue(1);
+  MakeInt(ExistsCase->Value, 1);
   ExistsCase->OnTrue = MakeLink<&THIFilePart::Split>(0, NamePart);
   NamePart->ExtForm = 1;
   NamePart->NameForm = 0;
@@ -89,13 +77,13 @@ TClassService_8B12498::TClassService_8B12498() {
   NamePart->OnExt = MakeLink<&THICase::Case>(0, WavCase);
   CurrentParam->Count = 3;
   CurrentParam->Data = MakeLink<&THIArrayEnum::Item>(0, SortEnum);
-  WavCase->Value = TextValue(texts::kWavExtension);
+  MakeText(WavCase->Value, texts::kWavExtension);
   WavCase->OnTrue = MakeLink<&THIStrList::Add>(0, WavList);
   WavCase->OnNext = MakeLink<&THICase::Case>(0, SpzCase);
   WavList->FileName = "";
   WavList->SetStrings(ResourceText(""));
   WavList->Str = MakeLink<&THIGetData::DataOut>(1, CurrentParam);
-  SpzCase->Value = TextValue(texts::kSpzExtension);
+  MakeText(SpzCase->Value, texts::kSpzExtension);
   SpzCase->OnTrue = MakeLink<&THIStrList::Add>(0, SpzList);
   SpzList->FileName = "";
   SpzList->SetStrings(ResourceText(""));
@@ -130,7 +118,7 @@ TClassService_8B12498::TClassService_8B12498() {
   PlayEnum->OnItem = MakeLink<&THIFileTools::Exists>(3, SoundExists);
   SoundExists->Erase = 0;
   SoundExists->OnResult = MakeLink<&THICase::Case>(0, SoundCase);
-  SoundCase->Value = IntValue(1);
+  MakeInt(SoundCase->Value, 1);
   SoundCase->OnTrue = MakeLink<&THIPlaySound::Play>(0, Player);
   Player->Mode = 0;
   Player->FileName = "";
@@ -140,8 +128,10 @@ TClassService_8B12498::TClassService_8B12498() {
   LegacyFile->Erase = 1;
   LegacyFile->FileName = MakeLink<&THIMemory::Value>(0, LegacyPath);
   LegacyFile->OnResult = MakeLink<&THICase::Case>(0, LegacyCase);
-  LegacyPath->SetDefault(TextValue(texts::kLegacyPath));
-  LegacyCase->Value = IntValue(1);
+  TData legacy_path;
+  MakeText(legacy_path, texts::kLegacyPath);
+  LegacyPath->SetDefault(legacy_path);
+  MakeInt(LegacyCase->Value, 1);
   LegacyCase->OnTrue = MakeLink<&THIFileTools::Delete>(2, LegacyFile);
 }
 
