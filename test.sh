@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/tools/install_packages.sh"
 # shellcheck disable=SC2086
 install_packages $BUILD_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth xdotool desktop-file-utils \
+  xvfb xauth xdotool desktop-file-utils procps \
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales \
   clang libclang-rt-14-dev
 
