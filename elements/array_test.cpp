@@ -15,11 +15,8 @@ class ArrayTest : public FakeOsTest {
     walker.Array = array;
     walker.Backward = backward;
     std::vector<std::string> journal;
-    Recorder item, end, after;
-    item.journal = end.journal = after.journal = &journal;
-    item.name = "item";
-    end.name = "end";
-    after.name = "after";
+    Recorder item = Recorder::Into(journal, "item"), end = Recorder::Into(journal, "end"),
+             after = Recorder::Into(journal, "after");
     walker.OnItem = item.Link();
     walker.OnEnd = end.Link();
     walker.OnAfterEnd = after.Link();

@@ -67,11 +67,8 @@ TEST(SplitFileName, ColonAndBackslashSeparateAndTheDotIsSoughtInTheWholeText) {
 TEST_F(FileElementsTest, SplitFiresPathNameExtensionInOrder) {
   THIFilePart part;
   std::vector<std::string> journal;
-  Recorder path, name, ext;
-  path.journal = name.journal = ext.journal = &journal;
-  path.name = "path";
-  name.name = "name";
-  ext.name = "ext";
+  Recorder path = Recorder::Into(journal, "path"), name = Recorder::Into(journal, "name"),
+           ext = Recorder::Into(journal, "ext");
   part.OnPath = path.Link();
   part.OnName = name.Link();
   part.OnExt = ext.Link();

@@ -127,10 +127,7 @@ TEST_F(FlowTest, HubFiresAFreshCopyPerOutputInOrder) {
   hub.SetOutCount(3);
   std::vector<std::string> journal;
   Consumer first;
-  Recorder second, third;
-  second.journal = third.journal = &journal;
-  second.name = "out1";
-  third.name = "out2";
+  Recorder second = Recorder::Into(journal, "out1"), third = Recorder::Into(journal, "out2");
   hub.Out[0] = MakeLink<&Consumer::In>(0, &first);
   hub.Out[1] = second.Link();
   hub.Out[2] = third.Link();

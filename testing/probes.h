@@ -26,6 +26,14 @@ struct Recorder {
     events.push_back(Event{value, index});
     if (journal) journal->push_back(name + ":" + DataToText(value));
   }
+  // A recorder that also writes "name:text" into journal for every event.
+  static Recorder Into(std::vector<std::string>& journal, std::string name) {
+    Recorder r;
+    r.journal = &journal;
+    r.name = std::move(name);
+    return r;
+  }
+
   TEventLink Link(uint16_t index = 0) { return MakeLink<&Recorder::In>(index, this); }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
