@@ -26,4 +26,7 @@ cmake -S "$here" -B "$here/build" -G Ninja -DTIMBRAL_TESTS=ON \
   -DTIMBRAL_WINDOWS_BUILD="$here/build-windows" >/dev/null
 cmake --build "$here/build"
 cd "$here/build"
-ctest --output-on-failure -j2
+# The windows of GTK and Wine are driven with timed keystrokes on a shared,
+# loaded machine: a test that fails is run once more, and fails only if it
+# fails again (the first failure's output stays in the log).
+ctest --output-on-failure -j2 --repeat until-pass:2

@@ -1,6 +1,7 @@
 // The GTK dialogs of the Linux program, built as the dialog module.
 #include <gtk/gtk.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,7 +13,14 @@ enum Result { kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 
 
 bool Init() {
   static int state = -1;
-  if (state < 0) state = gtk_init_check(nullptr, nullptr) ? 1 : 0;
+  if (state < 0) {
+    state = gtk_init_check(nullptr, nullptr) ? 1 : 0;
+    // The caller falls back to standard output; say why, once.
+    if (!state) {
+      const char* name = g_getenv("DISPLAY");
+      std::fprintf(stderr, "timbral: cannot open the display %s\n", name ? name : "");
+    }
+  }
   return state == 1;
 }
 

@@ -5,10 +5,12 @@
 export LC_ALL=C.UTF-8
 
 # Starts Xvfb on a display it chooses itself (so parallel tests never share
-# one) and exports DISPLAY; stopped when the test ends.
+# one) and exports DISPLAY; stopped when the test ends. -noreset: by default
+# the server resets whenever its last client leaves, and a program connecting
+# during that reset is refused.
 start_display() {
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
   XVFB_PID=$!
   trap 'kill $XVFB_PID 2>/dev/null' EXIT
   for _ in $(seq 1 100); do
@@ -56,6 +58,10 @@ wait_exit() {
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "${XVFB_PID:-}" ]; then
+    echo "display $DISPLAY: $(xdotool getdisplaygeometry 2>&1)" >&2
+    kill -0 "$XVFB_PID" 2>/dev/null || echo "Xvfb has ended" >&2
+  fi
   [ -n "${work:-}" ] && [ -f "$work/stderr.log" ] && cat "$work/stderr.log" >&2
   exit 1
 }

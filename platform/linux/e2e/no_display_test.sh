@@ -14,6 +14,10 @@ expect_eq "$("$timbral" /i)" "This program made by VaDar." "note"
 expect_eq "$("$timbral" | head -n 1)" "Программа предназначена для проигрывания wav-файлов, она не имеет интерфейса." "help"
 expect_eq "$("$timbral" | tail -n 1)" "Изменения в Реестре: -" "help's last line"
 
+# A display that cannot be opened: the same text, and one line saying why.
+err=$(DISPLAY=:987 "$timbral" 2>&1 >/dev/null)
+expect_eq "$err" "timbral: cannot open the display :987" "unreachable display"
+
 cp "$examples/rising.wav" a.wav
 cp "$examples/falling.wav" b.wav
 err=$(TIMBRAL_AUDIO_DEVICE=null "$timbral" a.wav b.wav 2>&1 >/dev/null)
