@@ -37,6 +37,7 @@ target_link_libraries(scheme_tests PRIVATE timbral_linux)
 
 timbral_test(linux_tests
   platform/linux/alsa_sound_test.cpp
+  platform/linux/folder_index_test.cpp
   platform/linux/name_resolver_test.cpp
   platform/linux/posix_file_system_test.cpp)
 target_link_libraries(linux_tests PRIVATE timbral_linux)

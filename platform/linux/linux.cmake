@@ -12,6 +12,7 @@ set(TIMBRAL_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/timbral)
 add_library(timbral_linux STATIC
   platform/linux/alsa_sound.cpp
   platform/linux/linux_platform.cpp
+  platform/linux/folder_index.cpp
   platform/linux/name_resolver.cpp
   platform/linux/posix_file_system.cpp
   platform/linux/trash.cpp)

@@ -40,8 +40,7 @@ const NameResolver::Folder& NameResolver::List(const std::string& folder, bool w
       continue;
     }
     cp1251::LowerInPlace(program_bytes);
-    auto [it, added] = entry.by_lowered.try_emplace(std::move(program_bytes), name);
-    if (!added) entry.others.insert(std::move(name));
+    if (!entry.by_lowered.Add(program_bytes, name)) entry.others.insert(std::move(name));
   }
   closedir(dir);
   return entry;
@@ -51,10 +50,10 @@ void NameResolver::Append(Resolution& r, const std::string& component, bool wind
   std::string fs_name = windows_bytes ? cp1251::Utf8FromCp1251(component) : component;
   if (r.found && component != "." && component != "..") {
     const Folder& folder = List(r.path, windows_bytes);
-    auto it = folder.by_lowered.find(cp1251::Lower(component));
-    if (it != folder.by_lowered.end() && it->second != fs_name && !folder.others.count(fs_name))
-      fs_name = it->second;  // no entry of exactly this name: the one that matches lowered
-    else if (it == folder.by_lowered.end() && !folder.others.count(fs_name))
+    std::optional<std::string_view> match = folder.by_lowered.Find(cp1251::Lower(component));
+    if (match && *match != fs_name && !folder.others.count(fs_name))
+      fs_name = *match;  // no entry of exactly this name: the one that matches lowered
+    else if (!match && !folder.others.count(fs_name))
       r.found = false;
   }
   if (!r.path.empty() && r.path.back() != '/') r.path += '/';

@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/linux/folder_index.h"
+
 class NameResolver {
  public:
   // Reads the folder a drive letter (upper case) maps to; the process
@@ -36,7 +38,7 @@ class NameResolver {
  private:
   struct Folder {
     bool listed = false;
-    std::unordered_map<std::string, std::string> by_lowered;  // lowered name -> first entry
+    FolderIndex by_lowered;                  // lowered name -> first entry
     std::unordered_set<std::string> others;  // entries not found by their lowered name
   };
   struct Resolution {
