@@ -2,14 +2,14 @@
 // through ALSA.
 //
 // Sounds are streamed in small blocks, so memory stays flat whatever their
-// length. A synchronous play returns after its last sample has been played; an
-// asynchronous or looping play runs on a playback thread, which the next call
-// stops first. The device is the setting TIMBRAL_AUDIO_DEVICE ("default"
-// when unset). A synchronous play returns when at most one device period of
-// its sound is left to be heard, and the output keeps running into the next
-// sound while they share a format, so consecutive sounds follow each other
-// without a gap; the last tail is played out when the output closes. Whatever cannot be played (not
-// a wave, absurd values, no device) gives one line on standard error and is skipped.
+// length. A synchronous play returns when at most one device period of its
+// sound is left to be heard, and the output keeps running into the next sound
+// while they share a format, so consecutive sounds follow each other without
+// a gap; the last tail is played out when the output closes. An asynchronous
+// or looping play runs on a playback thread, which the next call stops first.
+// The device is the setting TIMBRAL_AUDIO_DEVICE ("default" when unset).
+// Whatever cannot be played (not a wave, absurd values, no device) gives one
+// line on standard error and is skipped.
 #ifndef TIMBRAL_PLATFORM_LINUX_ALSA_SOUND_H_
 #define TIMBRAL_PLATFORM_LINUX_ALSA_SOUND_H_
 

@@ -86,14 +86,17 @@ int LinuxPlatform::MessageBox(std::string_view text, std::string_view caption, u
   return kIdOk;
 }
 
+// Without a display the save dialog counts as cancelled, with one line saying so.
+static bool NoSaveDialog() {
+  std::fprintf(stderr, "timbral: no display for the save dialog; nothing is saved\n");
+  return false;
+}
+
 bool LinuxPlatform::GetSaveFileName(SaveFileRequest& request) {
   void* module = Dialogs();
   auto run =
       module ? reinterpret_cast<TimbralSaveDialogFn>(dlsym(module, kSaveDialogSymbol)) : nullptr;
-  if (!run) {
-    std::fprintf(stderr, "timbral: no display for the save dialog; nothing is saved\n");
-    return false;
-  }
+  if (!run) return NoSaveDialog();
   std::vector<std::string> filter_texts;
   if (request.filter)
     for (auto& [description, pattern] : FilterPairs(*request.filter)) {
@@ -113,10 +116,7 @@ bool LinuxPlatform::GetSaveFileName(SaveFileRequest& request) {
   int result =
       run(request.title ? title.c_str() : nullptr, folder.empty() ? nullptr : folder.c_str(),
           filters.data(), &index, name.data(), name.size());
-  if (result < 0) {
-    std::fprintf(stderr, "timbral: no display for the save dialog; nothing is saved\n");
-    return false;
-  }
+  if (result < 0) return NoSaveDialog();
   if (result == 0) return false;
   request.file_name = name.data();
   request.filter_index = index;

@@ -14,10 +14,7 @@ cd "$work" || exit 1
 
 # The help box, closed with Return and with Escape.
 for key in Return Escape; do
-  "$timbral" 2>>"$work/stderr.log" &
-  pid=$!
-  win=$(wait_window "Тимбрал 2.0") || fail "help box"
-  xdotool windowfocus --sync "$win"
+  open_window "Тимбрал 2.0" "$timbral"
   xdotool key "$key"
   wait_exit $pid
   expect_eq "$EXIT_CODE" 0 "help box closed with $key"
@@ -25,11 +22,7 @@ done
 
 # Two wave files: a name typed in the save dialog gets the playlist.
 save_two() {
-  "$timbral" a.wav b.wav 2>>"$work/stderr.log" &
-  pid=$!
-  win=$(wait_window "Сохранить файл Тимбрала") || fail "save dialog"
-  sleep 0.5
-  xdotool windowfocus --sync "$win"
+  open_window "Сохранить файл Тимбрала" "$timbral" a.wav b.wav
 }
 save_two
 xdotool type "list.spz"

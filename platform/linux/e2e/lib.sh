@@ -41,6 +41,19 @@ wait_window() {
   return 1
 }
 
+# Starts a program in the background, its standard error added to
+# $work/stderr.log, and waits for its window named $1; sets pid and win, with
+# the window settled and focused.
+open_window() {
+  title=$1
+  shift
+  "$@" 2>>"$work/stderr.log" &
+  pid=$!
+  win=$(wait_window "$title") || fail "window $title"
+  sleep 0.5
+  xdotool windowfocus --sync "$win"
+}
+
 # Waits for child process $1 to end within 20 s and sets EXIT_CODE (or
 # "timeout"). Not to be run in a subshell: only the parent can reap its child.
 wait_exit() {

@@ -25,10 +25,7 @@ expect_eq "$(unset DISPLAY; "$work/root/usr/bin/timbral" /i)" "This program made
 # The installed program finds its dialog module where the package put it.
 start_display
 trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
-"$work/root/usr/bin/timbral" /i 2>/dev/null &
-pid=$!
-win=$(wait_window "VaDar Info") || fail "installed note box"
-xdotool windowfocus --sync "$win"
+open_window "VaDar Info" "$work/root/usr/bin/timbral" /i
 xdotool key Return
 wait_exit $pid
 expect_eq "$EXIT_CODE" 0 "installed note box closed"

@@ -32,10 +32,7 @@ mkdir -p "$(dirname "$legacy")"
 
 # "/i": the note, and nothing else.
 echo old > "$legacy"
-wine "$timbral" /i 2>/dev/null &
-pid=$!
-win=$(wait_window "VaDar Info") || fail "note box"
-xdotool windowfocus --sync "$win"
+open_window "VaDar Info" wine "$timbral" /i
 xdotool key Return
 wait_exit $pid
 expect_eq "$EXIT_CODE" 0 "note"
@@ -44,10 +41,7 @@ expect_eq "$EXIT_CODE" 0 "note"
 # No parameters: the help box, closed with Return and then with Escape; the
 # legacy file is gone after the first run.
 for key in Return Escape; do
-  wine "$timbral" 2>/dev/null &
-  pid=$!
-  win=$(wait_window "Тимбрал 2.0") || fail "help box"
-  xdotool windowfocus --sync "$win"
+  open_window "Тимбрал 2.0" wine "$timbral"
   xdotool key "$key"
   wait_exit $pid
   expect_eq "$EXIT_CODE" 0 "help closed with $key"
@@ -63,11 +57,7 @@ tail -c +45 "$files/a.wav" | cmp -s - "$work/cap.raw" || fail "the samples of a.
 
 # Two wave files: a typed name gets the playlist; a cancel writes nothing.
 save_dialog() {
-  wine "$timbral" "$wfiles\\a.wav" "$wfiles\\b.wav" 2>/dev/null &
-  pid=$!
-  win=$(wait_window "Сохранить файл Тимбрала") || fail "save dialog"
-  sleep 0.5
-  xdotool windowfocus --sync "$win"
+  open_window "Сохранить файл Тимбрала" wine "$timbral" "$wfiles\\a.wav" "$wfiles\\b.wav"
 }
 save_dialog
 xdotool type "$wfiles\\list.spz"
@@ -97,11 +87,8 @@ cp "$examples/falling.wav" "$files/в.wav"
 rm -f "$files/list.spz"
 printf '"%s" "%s" %s %s' "$timbral" "$wfiles\\my music\\a b.wav" "$wfiles\\\"my music\"\\a b.wav" \
   "$wfiles\\в.wav" | iconv -f UTF-8 -t WINDOWS-1251 > "$work/cmdline"
-wine "$build/e2e_launch.exe" "$(echo "$work" | sed 's|/|\\|g; s|^|Z:|')\\cmdline" 2>/dev/null &
-pid=$!
-win=$(wait_window "Сохранить файл Тимбрала") || fail "save dialog for the split command line"
-sleep 0.5
-xdotool windowfocus --sync "$win"
+open_window "Сохранить файл Тимбрала" \
+  wine "$build/e2e_launch.exe" "$(echo "$work" | sed 's|/|\\|g; s|^|Z:|')\\cmdline"
 xdotool type "$wfiles\\list.spz"
 xdotool key Return
 wait_exit $pid
